@@ -1,0 +1,3 @@
+#include "app/EditedValue.h"
+
+juce::Value editedValue;
