@@ -3,6 +3,7 @@
 #include "device/MidiDeviceListEntry.h"
 
 #include <array>
+#include <atomic>
 #include <cstdint>
 
 // The seven bytes that follow F0 40 41 42 and the command byte in an info reply.
