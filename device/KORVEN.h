@@ -36,6 +36,17 @@ extern const BootCommand  bootCommand3SysEx;
 extern const BootCommand  bootCommand4SysEx;
 extern const BootCommand  bootCommand5SysEx;
 
+// Process-wide reply state, shared by every device object. replyLock guards
+// replySlot (the newest SysEx reply, at most one message) and ackReceived (set
+// when a firmware block was acknowledged).
+extern juce::MidiBuffer replySlot;
+extern bool ackReceived;
+extern juce::CriticalSection replyLock;
+
+// Progress of the firmware transfer, 0 while none runs. Only the update thread
+// writes it, with atomic stores; KORVEN::readUpdateProgress() reads it atomically.
+extern double updateProgress;
+
 // How a firmware transfer ended.
 enum class UpdateResult
 {
@@ -123,7 +134,7 @@ public:
     static constexpr int acknowledgeTimeoutMs = 5000;
 
 private:
-    void transferFirmware();
+    UpdateResult transferFirmware();
     uint32_t exchangeBootCommand (const BootCommand& payload, bool checkQueryHeader);
 
     std::unique_ptr<uint8_t[]> imageBuffer;

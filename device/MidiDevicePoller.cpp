@@ -1,0 +1,150 @@
+#include "device/MidiDevicePoller.h"
+
+namespace
+{
+    constexpr int refreshIntervalMs = 300;
+
+    bool namesMatch (const juce::ReferenceCountedArray<MidiDeviceListEntry>& entries, const juce::StringArray& names)
+    {
+        if (entries.size() != names.size())
+            return false;
+
+        for (int i = 0; i < names.size(); ++i)
+            if (entries.getUnchecked (i)->name != names[i])
+                return false;
+
+        return true;
+    }
+}
+
+MidiDevicePoller::MidiDevicePoller()
+{
+    startTimer (refreshIntervalMs);
+    refreshDeviceList (true);
+    refreshDeviceList (false);
+}
+
+MidiDevicePoller::~MidiDevicePoller()
+{
+    stopTimer();
+    inputEntries.clear();
+    outputEntries.clear();
+}
+
+void MidiDevicePoller::timerCallback()
+{
+    refreshDeviceList (true);
+    refreshDeviceList (false);
+}
+
+void MidiDevicePoller::refreshDeviceList (bool isInput)
+{
+    const auto names = MidiPortSystem::getCurrent().getPortNames (isInput);
+    auto& entries = isInput ? inputEntries : outputEntries;
+
+    if (namesMatch (entries, names))
+        return;
+
+    removeMissingEntries (names, isInput);
+
+    // Entries that survive keep their open ports; two ports of one name share the first entry.
+    juce::ReferenceCountedArray<MidiDeviceListEntry> newEntries;
+
+    for (const auto& portName : names)
+    {
+        MidiDeviceListEntry::Ptr entry;
+
+        for (auto* e : entries)
+        {
+            if (e->name == portName)
+            {
+                entry = e;
+                break;
+            }
+        }
+
+        newEntries.add (entry != nullptr ? entry : MidiDeviceListEntry::Ptr (new MidiDeviceListEntry (portName)));
+    }
+
+    entries.swapWith (newEntries);
+    newEntries.clear();
+    sendChangeMessage();
+}
+
+void MidiDevicePoller::removeMissingEntries (const juce::StringArray& names, bool isInput)
+{
+    auto& entries = isInput ? inputEntries : outputEntries;
+
+    for (int i = entries.size(); --i >= 0;)
+    {
+        auto entry = entries.getUnchecked (i);
+
+        if (names.contains (entry->name))
+            continue;
+
+        if (isInput ? entry->input != nullptr : entry->output != nullptr)
+            closeDeviceAt (isInput, i);
+
+        entries.remove (i);
+    }
+}
+
+void MidiDevicePoller::closeDeviceAt (bool isInput, int index)
+{
+    auto entry = getDeviceEntry (index, isInput);
+
+    if (entry == nullptr)
+        return;
+
+    if (isInput)
+    {
+        if (entry->input != nullptr)
+        {
+            entry->input->stop();
+            entry->input.reset();
+        }
+    }
+    else
+    {
+        entry->output.reset();
+    }
+}
+
+void MidiDevicePoller::openInputDevice (int index, juce::MidiInputCallback* callback)
+{
+    auto entry = getDeviceEntry (index, true);
+
+    if (entry == nullptr)
+        return;
+
+    entry->input = MidiPortSystem::getCurrent().openInput (index, callback);
+
+    if (entry->input != nullptr)
+        entry->input->start();
+}
+
+void MidiDevicePoller::openOutputDevice (int index)
+{
+    auto entry = getDeviceEntry (index, false);
+
+    if (entry == nullptr)
+        return;
+
+    entry->output = MidiPortSystem::getCurrent().openOutput (index);
+}
+
+int MidiDevicePoller::getNumInputDevices() const
+{
+    return inputEntries.size();
+}
+
+int MidiDevicePoller::getNumOutputDevices() const
+{
+    return outputEntries.size();
+}
+
+MidiDeviceListEntry::Ptr MidiDevicePoller::getDeviceEntry (int index, bool isInput) const
+{
+    const auto& entries = isInput ? inputEntries : outputEntries;
+    return juce::isPositiveAndBelow (index, entries.size()) ? entries.getUnchecked (index) : nullptr;
+}
