@@ -1,0 +1,349 @@
+#include "app/MainContentComponent.h"
+
+#include "app/ContentBounds.h"
+
+#include <Artwork.h>
+
+#include <algorithm>
+
+namespace
+{
+    bool isKorvenPort (const juce::String& name)
+    {
+        return name.contains ("KORVEN") && ! name.contains ("Juce");
+    }
+
+    // Minor first, then major: each read asks the controller again.
+    juce::String firmwareVersionText (KORVEN& device)
+    {
+        const auto minor = device.getFirmwareMinor();
+        const auto major = device.getFirmwareMajor();
+
+        return "Firmware Version: " + juce::String (major) + "." + (minor <= 9 ? "0" : "") + juce::String (minor);
+    }
+
+    void styleStatusLabel (juce::Label& label, juce::Justification justification, juce::Colour textColour)
+    {
+        label.setFont (juce::Font ("Arial", 16.0f, juce::Font::plain));
+        label.setJustificationType (justification);
+        label.setEditable (false, false, false);
+        label.setColour (juce::Label::textColourId, textColour);
+    }
+
+    juce::Image loadArtwork (const char* data, int size)
+    {
+        return juce::ImageCache::getFromMemory (data, size);
+    }
+}
+
+MainContentComponent::MainContentComponent()
+    : emblemImage (loadArtwork (Artwork::emblem_png, Artwork::emblem_pngSize)),
+      wordmarkImage (loadArtwork (Artwork::wordmark_png, Artwork::wordmark_pngSize))
+{
+    currentModeComponent = &duventEditor;
+    addAndMakeVisible (currentModeComponent);
+
+    devicePoller.addChangeListener (this);
+
+    styleStatusLabel (editorStateLabel, juce::Justification::centredLeft, juce::Colours::grey);
+    addAndMakeVisible (editorStateLabel);
+
+    styleStatusLabel (deviceNameLabel, juce::Justification::centredLeft, juce::Colours::orangered);
+    deviceNameLabel.setColour (juce::Label::backgroundColourId, juce::Colours::black);
+    addAndMakeVisible (deviceNameLabel);
+
+    styleStatusLabel (firmwareVersionLabel, juce::Justification::centredLeft, juce::Colours::grey);
+    addAndMakeVisible (firmwareVersionLabel);
+
+    styleStatusLabel (editorVersionLabel, juce::Justification::centredLeft, juce::Colours::grey);
+    addAndMakeVisible (editorVersionLabel);
+
+    styleStatusLabel (referLabel, juce::Justification::centred, juce::Colours::whitesmoke);
+    referLabel.setColour (juce::Label::backgroundColourId, juce::Colours::dimgrey);
+    addAndMakeVisible (referLabel);
+
+    auto editors = hostedEditors();
+
+    for (auto& hosted : editors)
+        hosted.page.configDataState.addListener (this);
+
+    // Each page's button for the other model switches to that model's editor.
+    editors[0].page.modelButton (EditorModel::nubel).addListener (this);
+    editors[1].page.modelButton (EditorModel::duvent).addListener (this);
+
+    scanDevices();
+
+    // Only now: the first scan's own selections arrive later, asynchronously.
+    for (auto& hosted : editors)
+        hosted.page.deviceComboBox.addListener (this);
+
+    // Without a parent the parent's size is that of the display area.
+    setBounds (contentBoundsForArea (getParentWidth(), getParentHeight()));
+}
+
+MainContentComponent::~MainContentComponent()
+{
+    currentModeComponent = nullptr;
+    releaseDevices();
+    devicePoller.removeChangeListener (this);
+
+    auto editors = hostedEditors();
+
+    for (auto& hosted : editors)
+    {
+        hosted.page.configDataState.removeListener (this);
+        hosted.page.deviceComboBox.removeListener (this);
+    }
+
+    editors[0].page.modelButton (EditorModel::nubel).removeListener (this);
+    editors[1].page.modelButton (EditorModel::duvent).removeListener (this);
+}
+
+std::array<MainContentComponent::HostedEditor, 2> MainContentComponent::hostedEditors()
+{
+    return { { { duventEditor, *duventEditor.getGlobalPage(), EditorModel::duvent },
+               { nubelEditor, *nubelEditor.getGlobalPage(), EditorModel::nubel } } };
+}
+
+MainContentComponent::HostedEditor* MainContentComponent::editorForPort (std::array<HostedEditor, 2>& editors,
+                                                                          const juce::String& portName)
+{
+    for (auto& hosted : editors)
+        if (portName.contains (modelWord (hosted.model)))
+            return &hosted;
+
+    return nullptr;
+}
+
+void MainContentComponent::showEditor (ModeComponent& editor)
+{
+    removeChildComponent (currentModeComponent);
+    currentModeComponent = &editor;
+    addAndMakeVisible (currentModeComponent);
+}
+
+void MainContentComponent::showModelChoice (bool shouldShow)
+{
+    auto editors = hostedEditors();
+
+    for (auto& hosted : editors)
+    {
+        hosted.page.previewNubel.setVisible (shouldShow);
+        hosted.page.previewDuvent.setVisible (shouldShow);
+    }
+
+    for (auto& hosted : editors)
+        hosted.page.descriptionLabel.setVisible (shouldShow);
+}
+
+void MainContentComponent::showDeviceStatus()
+{
+    deviceNameLabel.setColour (juce::Label::textColourId, juce::Colours::gold);
+    deviceNameLabel.setText (outputDevice->getDeviceName(), juce::dontSendNotification);
+    firmwareVersionLabel.setText (firmwareVersionText (*outputDevice), juce::dontSendNotification);
+}
+
+void MainContentComponent::replaceOutputDevice (KORVEN* newDevice)
+{
+    if (outputDevice != nullptr)
+        outputDevice->removeChangeListener (this);
+
+    outputDevice = newDevice;
+    outputDevice->addChangeListener (this);
+}
+
+void MainContentComponent::releaseDevices()
+{
+    if (inputDevice != nullptr)
+    {
+        inputDevice->closeDevices();
+        inputDevice = nullptr;
+    }
+
+    if (outputDevice != nullptr)
+    {
+        // The transfer thread may be sending: it must end before the port goes.
+        if (outputDevice->isThreadRunning())
+            outputDevice->stopUpdate();
+
+        outputDevice->removeChangeListener (this);
+        outputDevice->closeDevices();
+        outputDevice = nullptr;
+    }
+}
+
+void MainContentComponent::attachToShownEditor()
+{
+    currentModeComponent->distributeData();
+    currentModeComponent->setDevice (inputDevice, outputDevice);
+    resized();
+}
+
+void MainContentComponent::scanDevices()
+{
+    releaseDevices();
+
+    deviceNameLabel.setColour (juce::Label::textColourId, juce::Colours::orangered);
+    deviceNameLabel.setText ("No KORVEN Device Connecting", juce::dontSendNotification);
+    firmwareVersionLabel.setText ("Firmware Version:  N/A", juce::dontSendNotification);
+
+    showModelChoice (true);
+
+    auto editors = hostedEditors();
+
+    for (auto& hosted : editors)
+        hosted.page.deviceComboBox.clear (juce::sendNotificationAsync);
+
+    for (int i = 0; i < devicePoller.getNumInputDevices(); ++i)
+    {
+        auto entry = devicePoller.getDeviceEntry (i, true);
+
+        if (entry != nullptr && isKorvenPort (entry->name))
+        {
+            devicePoller.openInputDevice (i, this);
+            inputDevice = new KORVEN (entry);
+        }
+    }
+
+    // Ports are numbered per model in the choosers; the last matching port wins.
+    std::array<int, 2> portsOfModel {};
+
+    for (int i = 0; i < devicePoller.getNumOutputDevices(); ++i)
+    {
+        auto entry = devicePoller.getDeviceEntry (i, false);
+
+        if (entry == nullptr || ! isKorvenPort (entry->name))
+            continue;
+
+        devicePoller.openOutputDevice (i);
+        replaceOutputDevice (new KORVEN (entry));
+        showDeviceStatus();
+        showModelChoice (false);
+        removeChildComponent (currentModeComponent);
+
+        if (auto* hosted = editorForPort (editors, outputDevice->getDeviceName()))
+        {
+            currentModeComponent = &hosted->editor;
+            const auto itemText = entry->name + " #" + juce::String (++portsOfModel[(size_t) hosted->model]);
+
+            for (auto& other : editors)
+                other.page.deviceComboBox.addItem (itemText, i + 1);
+        }
+
+        for (auto& hosted : editors)
+            hosted.page.deviceComboBox.setSelectedId (i + 1, juce::sendNotificationAsync);
+
+        addAndMakeVisible (currentModeComponent);
+    }
+
+    attachToShownEditor();
+}
+
+void MainContentComponent::changeListenerCallback (juce::ChangeBroadcaster* source)
+{
+    if (source == &devicePoller
+         || (outputDevice != nullptr && source == static_cast<juce::ChangeBroadcaster*> (outputDevice.get())))
+        scanDevices();
+}
+
+void MainContentComponent::comboBoxChanged (juce::ComboBox* box)
+{
+    auto editors = hostedEditors();
+
+    const auto isChooser = [box] (const HostedEditor& hosted) { return box == &hosted.page.deviceComboBox; };
+
+    if (std::none_of (editors.begin(), editors.end(), isChooser) || outputDevice == nullptr)
+        return;
+
+    const auto id = box->getSelectedId();
+    const auto index = id - 1;
+
+    // A side without a KORVEN port at that index keeps its device object. The
+    // replaced objects are only released: the editor lets go of them below.
+    if (auto entry = devicePoller.getDeviceEntry (index, true); entry != nullptr && isKorvenPort (entry->name))
+    {
+        devicePoller.openInputDevice (index, this);
+        inputDevice = new KORVEN (entry);
+    }
+
+    if (auto entry = devicePoller.getDeviceEntry (index, false); entry != nullptr && isKorvenPort (entry->name))
+    {
+        devicePoller.openOutputDevice (index);
+        replaceOutputDevice (new KORVEN (entry));
+    }
+
+    showDeviceStatus();
+
+    // Switch to the port's model when the chooser of the other model changed.
+    const auto name = outputDevice->getDeviceName();
+
+    for (auto& hosted : editors)
+    {
+        if (name.contains (modelWord (hosted.model)) && ! isChooser (hosted))
+        {
+            showEditor (hosted.editor);
+            hosted.page.deviceComboBox.setSelectedId (id, juce::dontSendNotification);
+            break;
+        }
+    }
+
+    attachToShownEditor();
+}
+
+void MainContentComponent::buttonClicked (juce::Button* button)
+{
+    auto editors = hostedEditors();
+
+    for (size_t i = 0; i < editors.size(); ++i)
+    {
+        auto& chosen = editors[i];
+
+        if (button == &editors[1 - i].page.modelButton (chosen.model))
+        {
+            showEditor (chosen.editor);
+            referLabel.setText (chosen.page.configDataState.getText (false), juce::dontSendNotification);
+            resized();
+        }
+    }
+
+    // With a controller attached the scan shows its model's editor again.
+    scanDevices();
+}
+
+void MainContentComponent::labelTextChanged (juce::Label* source)
+{
+    referLabel.setText (source->getText (false), juce::dontSendNotification);
+}
+
+void MainContentComponent::handleIncomingMidiMessage (juce::MidiInput*, const juce::MidiMessage& message)
+{
+    KORVEN::handleIncomingSysEx (message);
+}
+
+void MainContentComponent::paint (juce::Graphics& g)
+{
+    const auto w = static_cast<double> (getWidth());
+    const auto h = static_cast<double> (getHeight());
+
+    const auto drawWhole = [&g] (const juce::Image& image, double x, double y, int width, int height)
+    {
+        g.drawImage (image, static_cast<int> (x), static_cast<int> (y), width, height,
+                     0, 0, image.getWidth(), image.getHeight(), false);
+    };
+
+    drawWhole (emblemImage, 0.34 * w, 0.885 * h, 90, 75);
+    drawWhole (wordmarkImage, 0.47 * w, 0.9 * h, 140, 50);
+}
+
+void MainContentComponent::resized()
+{
+    editorStateLabel.setBoundsRelative (0.03f, 0.88f, 0.1f, 0.06f);
+    deviceNameLabel.setBoundsRelative (0.13f, 0.885f, 0.2f, 0.05f);
+    firmwareVersionLabel.setBoundsRelative (0.03f, 0.91f, 0.15f, 0.05f);
+    editorVersionLabel.setBoundsRelative (0.03f, 0.94f, 0.15f, 0.05f);
+
+    if (currentModeComponent != nullptr)
+        currentModeComponent->setBoundsRelative (0.01f, 0.01f, 0.97f, 0.88f);
+
+    referLabel.setBoundsRelative (0.7f, 0.92f, 0.2f, 0.05f);
+}

@@ -1,0 +1,11 @@
+#include "nubel/NubelGlobalPage.h"
+
+NubelGlobalPage::NubelGlobalPage()
+    : GlobalPageBase (EditorModel::nubel)
+{
+}
+
+NubelGlobalPage::~NubelGlobalPage()
+{
+    layerBlock = nullptr;
+}

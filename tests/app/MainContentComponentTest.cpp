@@ -1,0 +1,468 @@
+#include "app/MainContentComponent.h"
+#include "tests/app/ObservedPortSystem.h"
+#include "tests/app/ShellTestSupport.h"
+#include "tests/sim/SimulatedMidiSystem.h"
+
+#include <gtest/gtest.h>
+
+#include <optional>
+
+using shelltest::findChild;
+using shelltest::pump;
+using shelltest::pumpUntil;
+
+namespace
+{
+    const juce::String noDeviceText = "No KORVEN Device Connecting";
+    const juce::String noFirmwareText = "Firmware Version:  N/A";
+    const juce::String plainPort = "Midi Through Port-0";
+
+    class MainContentTest : public ::testing::Test
+    {
+    protected:
+        void SetUp() override
+        {
+            freshSystem();
+        }
+
+        // Starts over with an empty port system and nothing left in the reply slot.
+        SimulatedMidiSystem& freshSystem()
+        {
+            content.reset();
+            pump();
+            observed.reset();
+            sim.reset();
+            sim.emplace();
+            KORVEN::takeReply();
+            return *sim;
+        }
+
+        void TearDown() override
+        {
+            content.reset();
+            pump();
+        }
+
+        MainContentComponent& start()
+        {
+            content = std::make_unique<MainContentComponent>();
+            return *content;
+        }
+
+        // Waits until both sides have been opened `count` times in all, then a
+        // little longer, so that an attach too many would show.
+        void settleAfterAttaches (int count)
+        {
+            EXPECT_TRUE (pumpUntil ([&] { return sim->getNumOpenCalls (false) >= count; }));
+            pump (300);
+            EXPECT_EQ (sim->getNumOpenCalls (false), count);
+            EXPECT_EQ (sim->getNumOpenCalls (true), count);
+        }
+
+        juce::Label& label (const juce::String& name)
+        {
+            auto* l = findChild (*content, name);
+            EXPECT_NE (l, nullptr) << name;
+            return *l;
+        }
+
+        DuventGlobalPage& duventPage() { return *content->getDuventEditor().getGlobalPage(); }
+        NubelGlobalPage& nubelPage()   { return *content->getNubelEditor().getGlobalPage(); }
+
+        std::array<GlobalPageBase*, 2> pages() { return { &duventPage(), &nubelPage() }; }
+
+        bool isShown (juce::Component& editor)
+        {
+            return content->getCurrentModeComponent() == &editor && editor.getParentComponent() == content.get()
+                     && editor.isVisible();
+        }
+
+        GlobalPageBase& shownPage()
+        {
+            if (content->getCurrentModeComponent() == &content->getNubelEditor())
+                return nubelPage();
+
+            return duventPage();
+        }
+
+        void expectNoControllerState()
+        {
+            EXPECT_EQ (label ("device name").getText(), noDeviceText);
+            EXPECT_EQ (label ("device name").findColour (juce::Label::textColourId), juce::Colours::orangered);
+            EXPECT_EQ (label ("firmwareVersion").getText(), noFirmwareText);
+
+            for (auto* page : pages())
+            {
+                EXPECT_TRUE (page->previewDuvent.isVisible());
+                EXPECT_TRUE (page->previewNubel.isVisible());
+                EXPECT_TRUE (page->descriptionLabel.isVisible());
+                EXPECT_EQ (page->deviceComboBox.getNumItems(), 0);
+                EXPECT_EQ (page->deviceComboBox.getSelectedId(), 0);
+            }
+
+            EXPECT_EQ (shownPage().getOutputDevice(), nullptr);
+            EXPECT_EQ (shownPage().getInputDevice(), nullptr);
+        }
+
+        void expectControllerState (const juce::String& portName, int selectedId)
+        {
+            EXPECT_EQ (label ("device name").getText(), portName);
+            EXPECT_EQ (label ("device name").findColour (juce::Label::textColourId), juce::Colours::gold);
+
+            for (auto* page : pages())
+            {
+                EXPECT_FALSE (page->previewDuvent.isVisible());
+                EXPECT_FALSE (page->previewNubel.isVisible());
+                EXPECT_FALSE (page->descriptionLabel.isVisible());
+                EXPECT_EQ (page->deviceComboBox.getSelectedId(), selectedId);
+            }
+
+            ASSERT_NE (shownPage().getOutputDevice(), nullptr);
+            EXPECT_EQ (shownPage().getOutputDevice()->getDeviceName(), portName);
+            EXPECT_NE (shownPage().getInputDevice(), nullptr);
+        }
+
+        std::optional<SimulatedMidiSystem> sim;
+        std::optional<ObservedPortSystem> observed;
+        std::unique_ptr<MainContentComponent> content;
+    };
+}
+
+TEST_F (MainContentTest, StartsWithoutControllerInTheNoControllerStateWithTheDuventEditor)
+{
+    sim->addPort (true, plainPort);
+    sim->addPort (false, plainPort);
+    auto& c = start();
+
+    expectNoControllerState();
+    EXPECT_TRUE (isShown (c.getDuventEditor()));
+    EXPECT_EQ (c.getNubelEditor().getParentComponent(), nullptr);
+
+    struct Look { const char* name; juce::String text; juce::Colour colour; juce::Justification justification; };
+    const Look looks[] = {
+        { "editormode",      "Editor State:",          juce::Colours::grey,       juce::Justification::centredLeft },
+        { "device name",     noDeviceText,             juce::Colours::orangered,  juce::Justification::centredLeft },
+        { "firmwareVersion", noFirmwareText,           juce::Colours::grey,       juce::Justification::centredLeft },
+        { "editorVersion",   "Editor Version: 1.1.0",  juce::Colours::grey,       juce::Justification::centredLeft },
+        { "referLabel",      "empty",                  juce::Colours::whitesmoke, juce::Justification::centred },
+    };
+
+    for (const auto& look : looks)
+    {
+        auto& l = label (look.name);
+        EXPECT_EQ (l.getText(), look.text) << look.name;
+        EXPECT_EQ (l.findColour (juce::Label::textColourId), look.colour) << look.name;
+        EXPECT_EQ (l.getJustificationType(), look.justification) << look.name;
+        EXPECT_EQ (l.getFont().getTypefaceName(), "Arial") << look.name;
+        EXPECT_FLOAT_EQ (l.getFont().getHeight(), 16.0f) << look.name;
+        EXPECT_FALSE (l.isEditable()) << look.name;
+    }
+
+    EXPECT_EQ (label ("device name").findColour (juce::Label::backgroundColourId), juce::Colours::black);
+    EXPECT_EQ (label ("referLabel").findColour (juce::Label::backgroundColourId), juce::Colours::dimgrey);
+
+    // At least the smallest size, whatever the display.
+    EXPECT_GE (c.getWidth(), 980);
+    EXPECT_GE (c.getHeight(), 740);
+
+    // One attach, with no device, and no chooser notification after it.
+    pump (300);
+    EXPECT_EQ (sim->getNumOpenCalls (true), 0);
+    EXPECT_EQ (sim->getNumOpenCalls (false), 0);
+    expectNoControllerState();
+
+    shelltest::writeSnapshot (c, "content-no-controller");
+}
+
+TEST_F (MainContentTest, StartsWithOneControllerShowingItsEditorAndAttachingThreeTimes)
+{
+    struct Case { KorvenModel model; const char* portName; };
+    const Case cases[] = { { KorvenModel::duvent, "KORVEN DUVENT MIDI 1" },
+                           { KorvenModel::nubel,  "KORVEN NUBEL MIDI 1" } };
+
+    for (const auto& tc : cases)
+    {
+        SCOPED_TRACE (tc.portName);
+        auto& system = freshSystem();
+        system.addPort (true, plainPort);
+        system.addPort (false, plainPort);
+        system.addController (tc.model);
+
+        auto& c = start();
+        juce::Component& expected = tc.model == KorvenModel::duvent ? static_cast<juce::Component&> (c.getDuventEditor())
+                                                                    : c.getNubelEditor();
+        juce::Component& other = tc.model == KorvenModel::duvent ? static_cast<juce::Component&> (c.getNubelEditor())
+                                                                 : c.getDuventEditor();
+
+        // The first attach happened inside the constructor.
+        EXPECT_EQ (system.getNumOpenCalls (false), 1);
+        EXPECT_TRUE (isShown (expected));
+        EXPECT_EQ (other.getParentComponent(), nullptr);
+        expectControllerState (tc.portName, 2);
+        EXPECT_EQ (label ("firmwareVersion").getText(), "Firmware Version: 1.05");
+
+        for (auto* page : pages())
+        {
+            ASSERT_EQ (page->deviceComboBox.getNumItems(), 1);
+            EXPECT_EQ (page->deviceComboBox.getItemText (0), juce::String (tc.portName) + " #1");
+            EXPECT_EQ (page->deviceComboBox.getItemId (0), 2);   // output position 1, plus one
+        }
+
+        // Both choosers' queued notifications attach it twice more.
+        EXPECT_TRUE (pumpUntil ([&] { return system.getNumOpenCalls (false) >= 3; }));
+        pump (300);
+        EXPECT_EQ (system.getNumOpenCalls (false), 3);
+        EXPECT_EQ (system.getNumOpenCalls (true), 3);
+        EXPECT_TRUE (isShown (expected));
+        EXPECT_EQ (other.getParentComponent(), nullptr);
+        expectControllerState (tc.portName, 2);
+
+        // Only the newest pair is still open.
+        EXPECT_EQ (system.getNumOpenPorts (false), 1);
+        EXPECT_EQ (system.getNumOpenPorts (true), 1);
+
+        shelltest::writeSnapshot (c, tc.model == KorvenModel::duvent ? "content-duvent" : "content-nubel");
+
+        content.reset();
+        EXPECT_EQ (system.getNumOpenPorts (false), 0);
+        EXPECT_EQ (system.getNumOpenPorts (true), 0);
+    }
+}
+
+TEST_F (MainContentTest, FirmwareVersionShowsTwoMinorDigitsAndZeroWithoutAnswer)
+{
+    struct Case { int major, minor; bool silent; const char* expected; };
+    const Case cases[] = { { 1, 7,  false, "Firmware Version: 1.07" },
+                           { 2, 10, false, "Firmware Version: 2.10" },
+                           { 0, 0,  false, "Firmware Version: 0.00" },
+                           { 3, 45, true,  "Firmware Version: 0.00" } };
+
+    for (const auto& tc : cases)
+    {
+        SCOPED_TRACE (tc.expected);
+        auto& system = freshSystem();
+
+        auto& controller = system.addController (KorvenModel::duvent);
+        DeviceInfo info;
+        info.firmwareMajor = (uint8_t) tc.major;
+        info.firmwareMinor = (uint8_t) tc.minor;
+        controller.setDeviceInfo (info);
+        controller.setSilent (tc.silent);
+
+        start();
+        EXPECT_EQ (label ("firmwareVersion").getText(), tc.expected);
+    }
+}
+
+TEST_F (MainContentTest, TwoControllersAreListedInBothChoosersAndTheLastOneIsShown)
+{
+    sim->addController (KorvenModel::duvent);
+    sim->addController (KorvenModel::nubel);
+    auto& c = start();
+
+    EXPECT_TRUE (isShown (c.getNubelEditor()));
+    expectControllerState ("KORVEN NUBEL MIDI 1", 2);
+
+    for (auto* page : pages())
+    {
+        ASSERT_EQ (page->deviceComboBox.getNumItems(), 2);
+        EXPECT_EQ (page->deviceComboBox.getItemText (0), "KORVEN DUVENT MIDI 1 #1");
+        EXPECT_EQ (page->deviceComboBox.getItemId (0), 1);
+        EXPECT_EQ (page->deviceComboBox.getItemText (1), "KORVEN NUBEL MIDI 1 #1");
+        EXPECT_EQ (page->deviceComboBox.getItemId (1), 2);
+    }
+
+    // The scan opened both pairs; each chooser notification opens the chosen pair once more.
+    settleAfterAttaches (4);
+    EXPECT_TRUE (isShown (c.getNubelEditor()));
+    expectControllerState ("KORVEN NUBEL MIDI 1", 2);
+}
+
+TEST_F (MainContentTest, PortsOfOneModelAreNumberedInOrder)
+{
+    sim->addController (KorvenModel::duvent, "KORVEN DUVENT MIDI 1");
+    sim->addController (KorvenModel::duvent, "KORVEN DUVENT MIDI 2");
+    start();
+
+    for (auto* page : pages())
+    {
+        ASSERT_EQ (page->deviceComboBox.getNumItems(), 2);
+        EXPECT_EQ (page->deviceComboBox.getItemText (0), "KORVEN DUVENT MIDI 1 #1");
+        EXPECT_EQ (page->deviceComboBox.getItemText (1), "KORVEN DUVENT MIDI 2 #2");
+    }
+
+    expectControllerState ("KORVEN DUVENT MIDI 2", 2);
+}
+
+TEST_F (MainContentTest, IgnoresPortsThatAreNotKorvenPorts)
+{
+    // "Juce" in the name, or the family word in other letter case.
+    sim->addController (KorvenModel::duvent, "KORVEN DUVENT Juce Port");
+    sim->addController (KorvenModel::nubel, "Korven NUBEL MIDI 1");
+    sim->addController (KorvenModel::duvent, "korven DUVENT MIDI 1");
+    auto& c = start();
+
+    pump (300);
+    EXPECT_EQ (sim->getNumOpenCalls (true), 0);
+    EXPECT_EQ (sim->getNumOpenCalls (false), 0);
+    expectNoControllerState();
+    EXPECT_TRUE (isShown (c.getDuventEditor()));
+}
+
+TEST_F (MainContentTest, FollowsAControllerThatIsUnpluggedAndPluggedInAgain)
+{
+    auto& controller = sim->addController (KorvenModel::nubel);
+    auto& c = start();
+    settleAfterAttaches (3);
+    ASSERT_TRUE (isShown (c.getNubelEditor()));
+
+    sim->unplug (controller);
+    ASSERT_TRUE (pumpUntil ([&] { return label ("device name").getText() == noDeviceText; }));
+    pump (100);
+
+    expectNoControllerState();
+    EXPECT_EQ (nubelPage().configDataState.getText(), "empty");
+    EXPECT_EQ (label ("referLabel").getText(), "empty");
+    EXPECT_EQ (sim->getNumOpenPorts (true), 0);
+    EXPECT_EQ (sim->getNumOpenPorts (false), 0);
+
+    sim->plugIn (controller);
+    ASSERT_TRUE (pumpUntil ([&] { return label ("device name").getText() == "KORVEN NUBEL MIDI 1"; }));
+    settleAfterAttaches (6);
+    EXPECT_TRUE (isShown (c.getNubelEditor()));
+    expectControllerState ("KORVEN NUBEL MIDI 1", 1);
+}
+
+TEST_F (MainContentTest, ModelButtonsChooseTheEditorOnlyWithoutController)
+{
+    auto& c = start();
+    auto clickAndSettle = [] (juce::Button& b) { b.triggerClick(); pump (100); };
+
+    // The NUBEL page's state text replaces the DUVENT page's in the status line.
+    duventPage().configDataState.setText ("MC Mode", juce::sendNotification);
+    ASSERT_EQ (label ("referLabel").getText(), "MC Mode");
+    clickAndSettle (duventPage().previewNubel);
+    EXPECT_TRUE (isShown (c.getNubelEditor()));
+    EXPECT_EQ (c.getDuventEditor().getParentComponent(), nullptr);
+    EXPECT_EQ (label ("referLabel").getText(), "empty");
+    expectNoControllerState();
+
+    // A page's button for its own model does nothing.
+    clickAndSettle (nubelPage().previewNubel);
+    EXPECT_TRUE (isShown (c.getNubelEditor()));
+
+    // Without a controller the scan detaches the shown editor: its state text is "empty".
+    clickAndSettle (nubelPage().previewDuvent);
+    EXPECT_TRUE (isShown (c.getDuventEditor()));
+    EXPECT_EQ (duventPage().configDataState.getText(), "empty");
+    EXPECT_EQ (label ("referLabel").getText(), "empty");
+    EXPECT_EQ (c.getNubelEditor().getParentComponent(), nullptr);
+
+    // With a DUVENT attached, the rescan after the click shows the DUVENT editor again.
+    sim->addController (KorvenModel::duvent);
+    ASSERT_TRUE (pumpUntil ([&] { return label ("device name").getText() == "KORVEN DUVENT MIDI 1"; }));
+    settleAfterAttaches (3);
+
+    clickAndSettle (duventPage().previewNubel);
+    settleAfterAttaches (6);
+    EXPECT_TRUE (isShown (c.getDuventEditor()));
+    expectControllerState ("KORVEN DUVENT MIDI 1", 1);
+}
+
+TEST_F (MainContentTest, StateTextOfEitherGlobalPageShowsInTheStatusLineAtOnce)
+{
+    start();
+
+    duventPage().configDataState.setText ("LayerA", juce::sendNotification);
+    EXPECT_EQ (label ("referLabel").getText(), "LayerA");
+
+    nubelPage().configDataState.setText ("MC Mode", juce::sendNotification);
+    EXPECT_EQ (label ("referLabel").getText(), "MC Mode");
+}
+
+TEST_F (MainContentTest, PassesEveryIncomingMessageToTheDeviceLink)
+{
+    auto& controller = sim->addController (KorvenModel::duvent);
+    start();
+    settleAfterAttaches (3);
+    ASSERT_TRUE (controller.waitUntilIdle());
+    pump();
+    KORVEN::takeReply();
+
+    const uint8_t data[] = { 0x40, 0x41, 0x42, 0x7E, 0x01 };
+    const auto sent = juce::MidiMessage::createSysExMessage (data, (int) sizeof (data));
+    controller.sendToEditor (sent);
+
+    juce::MidiMessage received;
+    EXPECT_TRUE (pumpUntil ([&] { received = KORVEN::takeReply(); return received.getSysExDataSize() > 0; }));
+    EXPECT_EQ (juce::MemoryBlock (received.getRawData(), (size_t) received.getRawDataSize()),
+               juce::MemoryBlock (sent.getRawData(), (size_t) sent.getRawDataSize()));
+}
+
+TEST_F (MainContentTest, TheEndOfAFirmwareTransferScansAgain)
+{
+    auto& controller = sim->addController (KorvenModel::duvent, {}, true);
+    start();
+    settleAfterAttaches (3);
+
+    auto device = duventPage().getOutputDevice();
+    ASSERT_NE (device, nullptr);
+    device->firmwareData.setSize (4096, true);
+    device->startUpdate();
+
+    ASSERT_TRUE (pumpUntil ([&] { return sim->getNumOpenCalls (false) > 3; }, 30000));
+    EXPECT_TRUE (controller.hasCompleteImage());
+    settleAfterAttaches (6);
+    expectControllerState ("KORVEN DUVENT MIDI 1", 1);
+    EXPECT_NE (duventPage().getOutputDevice(), device);
+}
+
+TEST_F (MainContentTest, ARunningTransferIsStoppedBeforeItsPortCloses)
+{
+    enum class Trigger { destruction, rescan };
+
+    for (auto trigger : { Trigger::destruction, Trigger::rescan })
+    {
+        SCOPED_TRACE (trigger == Trigger::destruction ? "destruction" : "rescan");
+        auto& system = freshSystem();
+        observed.emplace (system);
+
+        auto& controller = system.addController (KorvenModel::duvent, {}, true);
+        controller.setAcknowledgeLimit (0);   // the transfer waits at block 0
+        start();
+        settleAfterAttaches (3);
+
+        auto device = duventPage().getOutputDevice();
+        ASSERT_NE (device, nullptr);
+
+        int closes = 0, closedWhileRunning = 0;
+        observed->onOutputClosed = [&]
+        {
+            ++closes;
+            closedWhileRunning += device->isThreadRunning() ? 1 : 0;
+        };
+
+        device->firmwareData.setSize (4096, true);
+        device->startUpdate();
+        ASSERT_TRUE (pumpUntil ([&] { return ! controller.getAcceptedBlocks().empty(); }));
+        ASSERT_TRUE (device->isThreadRunning());
+
+        if (trigger == Trigger::destruction)
+        {
+            content.reset();
+        }
+        else
+        {
+            system.addPort (false, plainPort);
+            ASSERT_TRUE (pumpUntil ([&] { return ! device->isThreadRunning(); }));
+        }
+
+        EXPECT_GE (closes, 1);
+        EXPECT_EQ (closedWhileRunning, 0);
+        EXPECT_EQ (device->getLastUpdateResult(), UpdateResult::stopped);
+
+        observed->onOutputClosed = nullptr;
+        content.reset();
+        device = nullptr;
+    }
+}
