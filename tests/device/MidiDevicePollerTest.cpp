@@ -36,6 +36,12 @@ struct PortChangeCase
     std::vector<int> sameEntryAs;                 // per position after: the position before whose entry it holds, or -1
 };
 
+// Names the case in test listings instead of dumping its bytes.
+void PrintTo (const PortChangeCase& c, std::ostream* os)
+{
+    *os << c.what;
+}
+
 class MidiDevicePollerChanges : public ::testing::TestWithParam<PortChangeCase> {};
 
 TEST_P (MidiDevicePollerChanges, FollowsTheSystem)

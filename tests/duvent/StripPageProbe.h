@@ -1,0 +1,99 @@
+#pragma once
+
+#include "app/SettingCustomComboBox.h"
+
+#include <juce_gui_basics/juce_gui_basics.h>
+
+#include <vector>
+
+// Reads a page's strips back from its children, the way they stand on the page:
+// each strip's name label (a label without component name; the header captions
+// carry names) followed by the lists of its record, in record byte order.
+namespace stripprobe
+{
+    struct Strip
+    {
+        juce::Label* nameLabel = nullptr;
+        std::vector<SettingCustomComboBox*> boxes;
+
+        juce::String label() const   { return nameLabel->getText(); }
+
+        // "move" (7 lists), "push" (BEHAVIOR) or "turn" (LED RING).
+        juce::String form() const
+        {
+            if (boxes.size() == 7)
+                return "move";
+
+            return boxes.size() == 8 && boxes[5]->getItemText (0) == "Momentary" ? "push"
+                 : boxes.size() == 8 && boxes[5]->getItemText (0) == "Single"    ? "turn"
+                                                                                  : "unknown";
+        }
+    };
+
+    inline std::vector<Strip> stripsOf (juce::Component& page)
+    {
+        std::vector<Strip> strips;
+
+        for (auto* child : page.getChildren())
+        {
+            if (auto* box = dynamic_cast<SettingCustomComboBox*> (child))
+            {
+                if (! strips.empty())
+                    strips.back().boxes.push_back (box);
+            }
+            else if (auto* label = dynamic_cast<juce::Label*> (child); label != nullptr && label->getName().isEmpty())
+            {
+                strips.push_back ({ label, {} });
+            }
+        }
+
+        return strips;
+    }
+
+    // Top edges of a strip's lists, in record byte order.
+    inline std::vector<int> listTops (const Strip& strip)
+    {
+        std::vector<int> tops;
+
+        for (auto* box : strip.boxes)
+            tops.push_back (box->getY());
+
+        return tops;
+    }
+
+    // Whether every list of the strip stands 10 pixels left of its name label and
+    // is 20 pixels narrower and 25 less high.
+    inline bool listsHangFromLabel (const Strip& strip)
+    {
+        const auto label = strip.nameLabel->getBounds();
+
+        for (auto* box : strip.boxes)
+            if (box->getX() != label.getX() - 10 || box->getWidth() != label.getWidth() - 20
+                 || box->getHeight() != label.getHeight() - 25)
+                return false;
+
+        return true;
+    }
+
+    // Tops of `count` rows 30 pixels apart, the first one row below `headerTop`.
+    inline std::vector<int> rowTops (int headerTop, int count)
+    {
+        std::vector<int> tops;
+
+        for (int i = 1; i <= count; ++i)
+            tops.push_back (headerTop + 30 * i);
+
+        return tops;
+    }
+
+    // The pages of a tab control, in tab order.
+    inline std::vector<juce::Component*> tabPagesOf (const juce::TabbedComponent& tabs)
+    {
+        std::vector<juce::Component*> pages;
+
+        for (int i = 0; i < tabs.getNumTabs(); ++i)
+            pages.push_back (tabs.getTabContentComponent (i));
+
+        return pages;
+    }
+}
