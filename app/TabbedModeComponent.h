@@ -5,6 +5,8 @@
 
 #include <juce_gui_basics/juce_gui_basics.h>
 
+#include <utility>
+
 // What both models' editors share: the layer block that all pages edit, the
 // tabbed pages with the GLOBAL page first, the device pair and the "EDITED" mark.
 // The editor of each model adds its own pages.
@@ -85,19 +87,35 @@ public:
 
     const juce::TabbedComponent& getTabs() const noexcept   { return tabs; }
     const juce::Label& getEditedLabel() const noexcept      { return editedLabel; }
+    const LayerBlock& getLayerBlock() const noexcept        { return layerBlock; }
 
     static constexpr juce::uint32 tabColour = 0xff333333;
 
 protected:
-    // Hands a page over to the tab control, which deletes it.
-    void addPage (const juce::String& tabName, juce::Component* page)
+    // Hands a page over to the tab control, which deletes it. An editing page (one
+    // that refreshes from the layer image) is also handed to the GLOBAL page, which
+    // enables it with the mode and refreshes it after a layer read or a load.
+    template <typename Page>
+    void addPage (const juce::String& tabName, Page* page)
     {
         tabs.addTab (tabName, juce::Colour (tabColour), page, true);
+
+        if constexpr (refreshesFromData<Page> (0))
+            globalPage->addEditingPage (*page, [page] { page->refreshFromData(); });
     }
 
     LayerBlock layerBlock;
 
 private:
+    template <typename Page>
+    static constexpr auto refreshesFromData (int) -> decltype (std::declval<Page&>().refreshFromData(), bool())
+    {
+        return true;
+    }
+
+    template <typename Page>
+    static constexpr bool refreshesFromData (...)   { return false; }
+
     juce::Label editedLabel { "editedLable", "EDITED" };
     KORVEN::Ptr inputDevice;
     KORVEN::Ptr outputDevice;

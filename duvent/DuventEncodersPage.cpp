@@ -1,9 +1,27 @@
 #include "duvent/DuventEncodersPage.h"
 
-#include "duvent/PageFrame.h"
+namespace
+{
+    constexpr FrameLine encoderFrameLines[DuventEncodersBasePage::numFrameLines] = {
+        { 0.02, 0.063, 0.97, 0.063 },
+        { 0.12, 0.01, 0.12, 0.48 },
+        { 0.02, 0.553, 0.97, 0.553 },
+        { 0.12, 0.5, 0.12, 0.98 },
+    };
+}
 
 DuventEncodersBasePage::DuventEncodersBasePage (uint8_t numberOffsetToUse, int pushBaseToUse, int turnBaseToUse)
-    : numberOffset (numberOffsetToUse), pushBase (pushBaseToUse), turnBase (turnBaseToUse)
+    : DuventEncodersBasePage (StripRules::Variant::common, numberOffsetToUse, pushBaseToUse, turnBaseToUse,
+                              encoderFrameLines)
+{
+}
+
+DuventEncodersBasePage::DuventEncodersBasePage (StripRules::Variant variant, uint8_t numberOffsetToUse,
+                                                int pushBaseToUse, int turnBaseToUse,
+                                                const FrameLine (&frameLinesToUse)[numFrameLines])
+    : StripPage (variant),
+      numberOffset (numberOffsetToUse), pushBase (pushBaseToUse), turnBase (turnBaseToUse),
+      frameLines (frameLinesToUse)
 {
     // The captions lie behind the strips.
     pushHeader.addToParent (this);
@@ -30,14 +48,7 @@ void DuventEncodersBasePage::resized()
 
 void DuventEncodersBasePage::paint (juce::Graphics& g)
 {
-    static constexpr FrameLine lines[] = {
-        { 0.02, 0.063, 0.97, 0.063 },
-        { 0.12, 0.01, 0.12, 0.48 },
-        { 0.02, 0.553, 0.97, 0.553 },
-        { 0.12, 0.5, 0.12, 0.98 },
-    };
-
-    paintPageFrame (g, *this, lines);
+    paintPageFrame (g, *this, frameLines);
 }
 
 DuventEncodersPage::DuventEncodersPage()

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "duvent/PageFrame.h"
 #include "duvent/StripTabsPage.h"
 
 #include <cstdint>
@@ -18,11 +19,17 @@ public:
     void resized() override;
 
     static constexpr int numEncoders = 8;
+    static constexpr int numFrameLines = 4;
 
 protected:
+    // For an encoder page with its own rules and frame lines (the smaller model's).
+    DuventEncodersBasePage (StripRules::Variant variant, uint8_t numberOffset, int pushBase, int turnBase,
+                            const FrameLine (&frameLines)[numFrameLines]);
+
     const uint8_t numberOffset;
     const int pushBase;
     const int turnBase;
+    const FrameLine (&frameLines)[numFrameLines];
 
     PushColumnHeader pushHeader { "PUSH" };
     TurnColumnHeader turnHeader { "TURN" };

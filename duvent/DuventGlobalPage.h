@@ -2,19 +2,16 @@
 
 #include "app/GlobalPageBase.h"
 #include "duvent/DuventLayerBlock.h"
+#include "duvent/DuventPresetFile.h"
 
 // The DUVENT editor's "GLOBAL" tab: the device as a whole.
-class DuventGlobalPage : public GlobalPageBase
+class DuventGlobalPage : public ModelGlobalPage<DuventLayerBlock, makeDuventPresetFile, readDuventPresetFile>
 {
 public:
     DuventGlobalPage();
-    ~DuventGlobalPage() override;
 
-    // The editor's layer block, not owned.
-    void setData (DuventLayerBlock* block) noexcept   { layerBlock = block; }
+    static const GlobalPageModel modelTable;
 
 private:
-    DuventLayerBlock* layerBlock = nullptr;
-
     JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR (DuventGlobalPage)
 };

@@ -2,19 +2,16 @@
 
 #include "app/GlobalPageBase.h"
 #include "nubel/NubelLayerBlock.h"
+#include "nubel/NubelPresetFile.h"
 
 // The NUBEL editor's "GLOBAL" tab: the device as a whole.
-class NubelGlobalPage : public GlobalPageBase
+class NubelGlobalPage : public ModelGlobalPage<NubelLayerBlock, makeNubelPresetFile, readNubelPresetFile>
 {
 public:
     NubelGlobalPage();
-    ~NubelGlobalPage() override;
 
-    // The editor's layer block, not owned.
-    void setData (NubelLayerBlock* block) noexcept   { layerBlock = block; }
+    static const GlobalPageModel modelTable;
 
 private:
-    NubelLayerBlock* layerBlock = nullptr;
-
     JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR (NubelGlobalPage)
 };

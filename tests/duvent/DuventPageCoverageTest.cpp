@@ -59,16 +59,9 @@ namespace
         DuventFadersFootPage fadersFoot;
     };
 
-    // What the image map says about one image byte.
-    struct MappedByte
-    {
-        juce::String label;
-        juce::String form;
-        int recordByte;
-    };
 
     // The image map, written out by element group.
-    std::map<int, MappedByte> imageMap()
+    std::map<int, stripprobe::MappedByte> imageMap()
     {
         struct Group { int first, count, size; const char* form; const char* prefix; int firstNumber; };
 
@@ -84,7 +77,7 @@ namespace
             { 646, 9,  8, "push", "FT ", 1 },
         };
 
-        std::map<int, MappedByte> map;
+        std::map<int, stripprobe::MappedByte> map;
 
         for (const auto& group : groups)
         {
@@ -133,27 +126,7 @@ TEST (DuventPageCoverage, EveryImageByteIsEditedByExactlyOneListAsTheImageMapSay
 {
     EditingPages pages;
     const auto map = imageMap();
-    ASSERT_EQ ((int) map.size(), imageSize);
-
-    std::map<int, int> listsPerByte;
-
-    for (const auto& strip : pages.allStrips())
-    {
-        for (size_t i = 0; i < strip.boxes.size(); ++i)
-        {
-            const auto offset = strip.boxes[i]->dataOffset;
-            ++listsPerByte[offset];
-
-            const auto mapped = map.find (offset);
-            ASSERT_NE (mapped, map.end()) << "a list edits byte " << offset << " outside the image";
-            EXPECT_EQ (strip.label(), mapped->second.label) << "byte " << offset;
-            EXPECT_EQ (strip.form(), mapped->second.form) << "byte " << offset;
-            EXPECT_EQ ((int) i, mapped->second.recordByte) << "byte " << offset;
-        }
-    }
-
-    for (int offset = 0; offset < imageSize; ++offset)
-        EXPECT_EQ (listsPerByte[offset], 1) << "lists editing byte " << offset;
+    stripprobe::expectEachByteEditedOnce (pages.allStrips(), map, imageSize);
 }
 
 TEST (DuventPageCoverage, APickInAnyListWritesExactlyItsByteAndMarksTheEdit)

@@ -2,8 +2,10 @@
 
 #include "app/SettingCustomComboBox.h"
 
+#include <gtest/gtest.h>
 #include <juce_gui_basics/juce_gui_basics.h>
 
+#include <map>
 #include <vector>
 
 // Reads a page's strips back from its children, the way they stand on the page:
@@ -95,5 +97,40 @@ namespace stripprobe
             pages.push_back (tabs.getTabContentComponent (i));
 
         return pages;
+    }
+
+    // What an image map says about one image byte.
+    struct MappedByte
+    {
+        juce::String label;
+        juce::String form;
+        int recordByte;
+    };
+
+    // Each image byte is edited by exactly one of the strips' lists, with the label,
+    // record form and place in the record that the map gives it.
+    inline void expectEachByteEditedOnce (const std::vector<Strip>& strips,
+                                          const std::map<int, MappedByte>& map, int imageSize)
+    {
+        ASSERT_EQ ((int) map.size(), imageSize);
+        std::map<int, int> listsPerByte;
+
+        for (const auto& strip : strips)
+        {
+            for (size_t i = 0; i < strip.boxes.size(); ++i)
+            {
+                const auto offset = strip.boxes[i]->dataOffset;
+                ++listsPerByte[offset];
+
+                const auto mapped = map.find (offset);
+                ASSERT_NE (mapped, map.end()) << "a list edits byte " << offset << " outside the image";
+                EXPECT_EQ (strip.label(), mapped->second.label) << "byte " << offset;
+                EXPECT_EQ (strip.form(), mapped->second.form) << "byte " << offset;
+                EXPECT_EQ ((int) i, mapped->second.recordByte) << "byte " << offset;
+            }
+        }
+
+        for (int offset = 0; offset < imageSize; ++offset)
+            EXPECT_EQ (listsPerByte[offset], 1) << "lists editing byte " << offset;
     }
 }

@@ -1,0 +1,41 @@
+#include "nubel/NubelButtonsPage.h"
+
+#include "duvent/PageFrame.h"
+#include "nubel/NubelPanelSchematic.h"
+
+namespace
+{
+    // Only the upper row of strips: no lower header, so no lower lines.
+    constexpr PushStripPage::Rules buttonPageRules { 0.06, 0.0, 0.0 };
+}
+
+NubelButtonBasePage::NubelButtonBasePage (int firstButtonToUse, PanelPart lit)
+    : PushStripPage ({ buttonsPerPage, firstButtonRecord + 8 * firstButtonToUse, "BT ", firstButtonToUse + 1,
+                       lit, buttonPageRules }),
+      firstButton (firstButtonToUse)
+{
+}
+
+NubelButtonBasePage::~NubelButtonBasePage() = default;
+
+void NubelButtonBasePage::paint (juce::Graphics& g)
+{
+    static constexpr FrameLine lines[] = {
+        { 0.02, buttonPageRules.upperRule, 0.97, buttonPageRules.upperRule },
+        { 0.12, 0.01, 0.12, 0.48 },
+    };
+
+    const auto w = (double) getWidth();
+    const auto h = (double) getHeight();
+
+    paintPageFrame (g, *this, lines);
+    paintNubelPanelSchematic (g, { 0.6 * w, 0.6 * h }, { w, h }, highlighted);
+}
+
+NubelButtonsPage::NubelButtonsPage()
+    : page1To8 (addSubPage ("BT 1-8", new NubelButton1To8Page())),
+      page9To16 (addSubPage ("BT 9-16", new NubelButton9To16Page()))
+{
+}
+
+NubelButtonsPage::~NubelButtonsPage() = default;

@@ -1,0 +1,161 @@
+#include "tests/app/GlobalPageTestSupport.h"
+
+using globalpagetest::randomImage;
+
+namespace
+{
+    constexpr uint8_t layerRequestCommand = 0x52;
+
+    template <typename Editor>
+    class GlobalPageLayerTransfer : public GlobalPageTest<Editor>
+    {
+    protected:
+        using Traits = GlobalPageTraits<Editor>;
+
+        // A controller in Standard mode holding two different layers; layer A is
+        // read by the attach.
+        SimulatedController& attachWithLayers()
+        {
+            auto& c = this->addController();
+            c.setLayerImage (1, layerA);
+            c.setLayerImage (2, layerB);
+            this->editor.setDevice (nullptr, this->device);
+            shelltest::pump (50);
+            c.waitUntilIdle();
+            c.clearMessages();
+
+            this->page().addEditingPage (probe.component, [this] { ++probe.refreshes; });
+            return c;
+        }
+
+        const std::vector<uint8_t> layerA = randomImage (Traits::imageSize, 1);
+        const std::vector<uint8_t> layerB = randomImage (Traits::imageSize, 2);
+        globalpagetest::PageProbe probe;
+    };
+}
+
+TYPED_TEST_SUITE (GlobalPageLayerTransfer, GlobalPageEditors);
+
+TYPED_TEST (GlobalPageLayerTransfer, GetReadsTheChosenLayerAfterTheQuestionAndRefreshesThePages)
+{
+    using Traits = GlobalPageTraits<TypeParam>;
+    auto& page = this->page();
+    auto& c = this->attachWithLayers();
+    ASSERT_EQ (this->editorImage(), this->layerA);
+
+    // "No" asks nothing of the controller.
+    this->click (page.getB);
+    EXPECT_TRUE (this->commandValues (layerRequestCommand).empty());
+    EXPECT_EQ (this->probe.refreshes, 0);
+
+    this->dialogs.answers = { true };
+    this->click (page.getB);
+
+    EXPECT_EQ (this->commandValues (layerRequestCommand), std::vector<int> { 2 });
+    EXPECT_EQ (this->editorImage(), this->layerB);
+    EXPECT_EQ (this->probe.refreshes, 1);
+    EXPECT_EQ (page.configDataState.getText(), "LayerB");
+    EXPECT_FALSE (static_cast<bool> (editedValue.getValue()));
+
+    ASSERT_EQ (this->dialogs.shown.size(), 3u);
+    const auto& question = this->dialogs.shown[1];
+    EXPECT_EQ (question.title, "Do you really want?");
+    EXPECT_EQ (question.firstButton, "Yes");
+    EXPECT_EQ (question.secondButton, "No");
+    EXPECT_EQ (this->dialogs.shown[2].title, juce::String (Traits::layerReadTitle) + "B OK");
+    EXPECT_EQ (this->dialogs.shown[2].kind, ScriptedDialogs::Kind::message);
+
+    // A reply longer than a frame: only the frame's bytes count.
+    c.setReplySizeChange (40);
+    this->dialogs.answers = { true };
+    this->click (page.getA);
+    EXPECT_EQ (this->editorImage(), this->layerA);
+    EXPECT_EQ (page.configDataState.getText(), "LayerA");
+    EXPECT_EQ (this->dialogs.titles()[4], juce::String (Traits::layerReadTitle) + "A OK");
+}
+
+TYPED_TEST (GlobalPageLayerTransfer, AFailedGetChangesNeitherTheImageNorThePagesNorTheState)
+{
+    auto& page = this->page();
+    auto& c = this->attachWithLayers();
+    const auto stateBefore = page.configDataState.getText();
+
+    // A frame with a wrong checksum: the warning, nothing taken over.
+    c.setCorruptLayerCrc (true);
+    this->dialogs.answers = { true };
+    this->click (page.getB);
+
+    ASSERT_EQ (this->dialogs.shown.size(), 2u);
+    EXPECT_EQ (this->dialogs.shown[1].title, "Data CRC error, please try get Layer again");
+    EXPECT_EQ (this->dialogs.shown[1].icon, Dialogs::Icon::warning);
+    EXPECT_EQ (this->editorImage(), this->layerA);
+    EXPECT_EQ (this->probe.refreshes, 0);
+    EXPECT_EQ (page.configDataState.getText(), stateBefore);
+
+    // No answer at all: asked twice, then told so; no success is reported.
+    c.setCorruptLayerCrc (false);
+    c.setSilent (true);
+    c.clearMessages();
+    this->dialogs.answers = { true };
+    this->click (page.getB);
+
+    EXPECT_EQ (this->commandValues (layerRequestCommand), (std::vector<int> { 2, 2 }));
+    ASSERT_EQ (this->dialogs.shown.size(), 4u);
+    EXPECT_EQ (this->dialogs.shown[3].title, "No answer from hardware, please try get Layer again");
+    EXPECT_EQ (this->dialogs.shown[3].icon, Dialogs::Icon::warning);
+    EXPECT_EQ (this->editorImage(), this->layerA);
+    EXPECT_EQ (this->probe.refreshes, 0);
+    EXPECT_EQ (page.configDataState.getText(), stateBefore);
+
+    // A short reply that is no frame fails the check too.
+    c.setSilent (false);
+    c.setReplySizeChange (-200);
+    this->dialogs.answers = { true };
+    this->click (page.getB);
+    EXPECT_EQ (this->dialogs.titles()[5], "Data CRC error, please try get Layer again");
+    EXPECT_EQ (this->editorImage(), this->layerA);
+}
+
+TYPED_TEST (GlobalPageLayerTransfer, DumpWritesTheImageIntoTheChosenLayer)
+{
+    using Traits = GlobalPageTraits<TypeParam>;
+    auto& page = this->page();
+    auto& c = this->attachWithLayers();
+    const auto stateBefore = page.configDataState.getText();
+
+    this->click (page.dumpB);
+    EXPECT_EQ (c.getNumReceivedMessages(), 0);
+
+    this->dialogs.answers = { true };
+    this->click (page.dumpB);
+
+    EXPECT_EQ (c.getNumDumpsAccepted(), 1);
+    EXPECT_EQ (c.getNumDumpsRejected(), 0);
+    EXPECT_EQ (c.getLayerImage (2), this->layerA);
+    EXPECT_EQ (c.getLayerImage (1), this->layerA);
+
+    const auto received = c.getReceivedMessages();
+    ASSERT_EQ (received.size(), 2u);
+    EXPECT_EQ (received[0].getSysExDataSize(), 12);
+    EXPECT_EQ (received[0].getSysExData()[3], 0x50);
+    EXPECT_EQ (received[1].getSysExDataSize(), Traits::frameSize);
+
+    EXPECT_EQ (this->dialogs.titles()[2], "Dump to hardware Layer B OK");
+    EXPECT_EQ (page.configDataState.getText(), stateBefore);
+}
+
+TYPED_TEST (GlobalPageLayerTransfer, DumpIsRefusedWhileTheControllerRunsItsBootLoader)
+{
+    auto& page = this->page();
+    auto& c = this->attach (true);
+    c.clearMessages();
+
+    this->dialogs.answers = { true };
+    this->click (page.dumpA);
+
+    EXPECT_EQ (c.getNumReceivedMessages(), 0);
+    ASSERT_EQ (this->dialogs.shown.size(), 2u);
+    EXPECT_EQ (this->dialogs.shown[1].title, "Now KORVEN is int the uboot mode!");
+    EXPECT_EQ (this->dialogs.shown[1].message, "If you want to DUMP, please set KORVEN in the APP mode!");
+    EXPECT_EQ (this->dialogs.shown[1].firstButton, "Close");
+}
