@@ -1,5 +1,7 @@
 #include "app/MainContentComponent.h"
 
+#include "app/Dialogs.h"
+
 #include "app/ContentBounds.h"
 
 #include <Artwork.h>
@@ -241,8 +243,14 @@ void MainContentComponent::scanDevices()
 
 void MainContentComponent::changeListenerCallback (juce::ChangeBroadcaster* source)
 {
-    if (source == &devicePoller
-         || (outputDevice != nullptr && source == static_cast<juce::ChangeBroadcaster*> (outputDevice.get())))
+    const auto transferEnded = outputDevice != nullptr
+                            && source == static_cast<juce::ChangeBroadcaster*> (outputDevice.get());
+
+    // A transfer that the controller stopped acknowledging must not pass for a finished one.
+    if (transferEnded && outputDevice->getLastUpdateResult() == UpdateResult::noAcknowledge)
+        Dialogs::getCurrent().showMessageAsync (Dialogs::Icon::warning, updateFailedText, {});
+
+    if (source == &devicePoller || transferEnded)
         scanDevices();
 }
 

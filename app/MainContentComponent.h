@@ -40,6 +40,9 @@ public:
 
     static constexpr const char* editorVersion = "1.1.0";
 
+    // Shown when a firmware transfer ended because the controller stopped acknowledging blocks.
+    static constexpr const char* updateFailedText = "Update failed: the hardware stopped answering, please try the update again";
+
 private:
     // One hosted editor with its GLOBAL page.
     struct HostedEditor

@@ -1,5 +1,6 @@
 #include "app/MainContentComponent.h"
 #include "tests/app/ObservedPortSystem.h"
+#include "tests/app/ScriptedDialogs.h"
 #include "tests/app/ShellTestSupport.h"
 #include "tests/sim/SimulatedMidiSystem.h"
 
@@ -20,6 +21,8 @@ namespace
     class MainContentTest : public ::testing::Test
     {
     protected:
+        ScriptedDialogs dialogs;
+
         void SetUp() override
         {
             freshSystem();
@@ -415,6 +418,27 @@ TEST_F (MainContentTest, TheEndOfAFirmwareTransferScansAgain)
     settleAfterAttaches (6);
     expectControllerState ("KORVEN DUVENT MIDI 1", 1);
     EXPECT_NE (duventPage().getOutputDevice(), device);
+    EXPECT_TRUE (dialogs.shown.empty());
+}
+
+TEST_F (MainContentTest, ATransferThatIsNoLongerAcknowledgedIsReportedAndScansAgain)
+{
+    auto& controller = sim->addController (KorvenModel::duvent, {}, true);
+    controller.setAcknowledgeLimit (3);
+    start();
+    settleAfterAttaches (3);
+
+    auto device = duventPage().getOutputDevice();
+    ASSERT_NE (device, nullptr);
+    device->firmwareData.setSize (4096, true);
+    device->startUpdate();
+
+    ASSERT_TRUE (pumpUntil ([&] { return sim->getNumOpenCalls (false) > 3; }, 30000));
+    EXPECT_FALSE (controller.hasCompleteImage());
+    ASSERT_EQ (dialogs.shown.size(), 1u);
+    EXPECT_EQ (dialogs.shown[0].kind, ScriptedDialogs::Kind::asyncMessage);
+    EXPECT_EQ (dialogs.shown[0].icon, Dialogs::Icon::warning);
+    EXPECT_EQ (dialogs.shown[0].title, MainContentComponent::updateFailedText);
 }
 
 TEST_F (MainContentTest, ARunningTransferIsStoppedBeforeItsPortCloses)
