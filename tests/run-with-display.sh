@@ -1,0 +1,20 @@
+#!/usr/bin/env bash
+# Runs one test command on an X display of its own, so that tests running in
+# parallel cannot take each other's keyboard focus (which closes open popups).
+set -u
+displayfile="$(mktemp)"
+Xvfb -displayfd 3 -screen 0 1920x1080x24 -nolisten tcp 3>"$displayfile" </dev/null >/dev/null 2>&1 &
+xvfb_pid=$!
+for _ in $(seq 1 200); do
+    [ -s "$displayfile" ] && break
+    sleep 0.05
+done
+export DISPLAY=":$(head -n1 "$displayfile")"
+rm -f "$displayfile"
+
+"$@"
+status=$?
+
+kill "$xvfb_pid" 2>/dev/null
+wait "$xvfb_pid" 2>/dev/null
+exit "$status"
