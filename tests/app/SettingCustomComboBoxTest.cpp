@@ -100,6 +100,24 @@ TEST_F (SettingsListPopup, OpensOneColumnOfTwentyPixelItemsAtLeastAsWideAsTheLis
     EXPECT_TRUE (menu->getLocalBounds().contains (menu->getChildComponent (49)->getBounds()));
 }
 
+TEST_F (SettingsListPopup, TicksTheSelectedItemAndOffersNoDisabledOne)
+{
+    box->setItemEnabled (3, false);
+    auto* menu = open();
+    ASSERT_NE (menu, nullptr);
+    ASSERT_EQ (menu->getNumChildComponents(), 60);
+
+    for (int index : { 2, 6, 49 })
+    {
+        SCOPED_TRACE (index);
+        auto* handler = menu->getChildComponent (index)->getAccessibilityHandler();
+        ASSERT_NE (handler, nullptr);
+
+        EXPECT_EQ (handler->getCurrentState().isChecked(), index == 49);
+        EXPECT_EQ (handler->getActions().contains (juce::AccessibilityActionType::press), index != 2);
+    }
+}
+
 TEST_F (SettingsListPopup, ColoursEveryPopupOfTheProgramOnceOpened)
 {
     open();
