@@ -338,6 +338,19 @@ void GlobalPageBase::disableDeviceControls()
     globalChannelComboBox.setEnabled (false);
 }
 
+// What only makes sense with a controller attached.
+void GlobalPageBase::enableDeviceControls()
+{
+    for (auto* c : { &save, &load, &getA, &getB, &dumpA, &dumpB, &standard, &mc })
+        c->setEnabled (true);
+
+    for (auto* c : polarityButtons())
+        c->setEnabled (true);
+
+    deviceIdComboBox.setEnabled (true);
+    globalChannelComboBox.setEnabled (true);
+}
+
 void GlobalPageBase::enablePagesAndLayerButtons (bool shouldBeEnabled)
 {
     for (auto& p : editingPages)
@@ -367,15 +380,7 @@ bool GlobalPageBase::setDevice (const KORVEN::Ptr& newInputDevice, const KORVEN:
         return true;
     }
 
-    for (auto* c : { &save, &load, &getA, &getB, &dumpA, &dumpB, &standard, &mc })
-        c->setEnabled (true);
-
-    for (auto* c : polarityButtons())
-        c->setEnabled (true);
-
-    deviceIdComboBox.setEnabled (true);
-    globalChannelComboBox.setEnabled (true);
-
+    enableDeviceControls();
     ubootMode = outputDevice->isInUbootMode();
 
     if (ubootMode)
@@ -463,11 +468,11 @@ GlobalPageBase::LayerRead GlobalPageBase::getLayer (int layer)
         return LayerRead::noReply;
 
     // Decoded in a copy of the block, so a frame that fails its check changes nothing.
+    // A short reply overwrites only the first bytes of the frame held before.
     const auto& format = table.frameFormat;
     std::vector<uint8_t> scratch (layerBlock, layerBlock + format.blockSize());
-    auto* frame = scratch.data() + format.frameOffset();
-    std::fill (frame, frame + format.frameSize(), uint8_t (0));
-    std::memcpy (frame, reply.getSysExData(), (size_t) std::min (replySize, format.frameSize()));
+    std::memcpy (scratch.data() + format.frameOffset(), reply.getSysExData(),
+                 (size_t) std::min (replySize, format.frameSize()));
 
     decodeLayerFrame (scratch.data(), format);
 

@@ -135,6 +135,7 @@ private:
     void setStateText (const juce::String& text);
     bool holdsLayerContent() const;
     std::vector<juce::Component*> polarityButtons();
+    void enableDeviceControls();
     void disableDeviceControls();
     void enablePagesAndLayerButtons (bool shouldBeEnabled);
     void refreshEditingPages();

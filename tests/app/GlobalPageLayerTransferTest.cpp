@@ -72,6 +72,14 @@ TYPED_TEST (GlobalPageLayerTransfer, GetReadsTheChosenLayerAfterTheQuestionAndRe
     EXPECT_EQ (this->editorImage(), this->layerA);
     EXPECT_EQ (page.configDataState.getText(), "LayerA");
     EXPECT_EQ (this->dialogs.titles()[4], juce::String (Traits::layerReadTitle) + "A OK");
+
+    // A reply cut short keeps the rest of the frame held before, here the same layer's.
+    c.setReplySizeChange (-10);
+    this->dialogs.answers = { true };
+    this->click (page.getA);
+    EXPECT_EQ (this->dialogs.titles()[6], juce::String (Traits::layerReadTitle) + "A OK");
+    EXPECT_EQ (this->editorImage(), this->layerA);
+    EXPECT_EQ (this->probe.refreshes, 3);
 }
 
 TYPED_TEST (GlobalPageLayerTransfer, AFailedGetChangesNeitherTheImageNorThePagesNorTheState)
