@@ -304,7 +304,14 @@ juce::File GlobalPageBase::getApplicationFile()
 
 juce::File GlobalPageBase::getFirmwareFile() const
 {
-    return getApplicationFile().getChildFile ("Contents/Resources/UpdateFiles/" + juce::String (table.firmwareFileName));
+    // A bundle is a folder that holds its resources; where the application is a
+    // single file, they sit beside it.
+    auto base = getApplicationFile();
+
+    if (base.existsAsFile())
+        base = base.getParentDirectory();
+
+    return base.getChildFile ("Contents/Resources/UpdateFiles/" + juce::String (table.firmwareFileName));
 }
 
 void GlobalPageBase::setStateText (const juce::String& text)

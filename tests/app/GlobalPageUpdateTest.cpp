@@ -97,6 +97,16 @@ TYPED_TEST (GlobalPageUpdate, SendsTheModelsImageFromTheApplicationsResourcesWit
     EXPECT_FALSE (this->barIsShown());
 }
 
+TYPED_TEST (GlobalPageUpdate, AnApplicationThatIsOneFileFindsTheImagesBesideIt)
+{
+    const auto executable = this->temp / "bin/KORVEN";
+    ASSERT_TRUE (executable.create());
+    GlobalPageBase::setApplicationFile (executable);
+
+    EXPECT_EQ (this->page().getFirmwareFile(),
+               (this->temp / "bin/Contents/Resources/UpdateFiles").getChildFile (GlobalPageTraits<TypeParam>::firmwareFileName));
+}
+
 TYPED_TEST (GlobalPageUpdate, ASecondUpdateDuringATransferStartsNothing)
 {
     const auto image = this->writeImage (4096);

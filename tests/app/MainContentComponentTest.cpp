@@ -281,6 +281,71 @@ TEST_F (MainContentTest, TwoControllersAreListedInBothChoosersAndTheLastOneIsSho
     expectControllerState ("KORVEN NUBEL MIDI 1", 2);
 }
 
+TEST_F (MainContentTest, PickingAPortInAChooserReopensItAndShowsItsModel)
+{
+    auto& duventController = sim->addController (KorvenModel::duvent);
+    auto& nubelController = sim->addController (KorvenModel::nubel);
+    auto& c = start();
+    settleAfterAttaches (4);
+    ASSERT_TRUE (isShown (c.getNubelEditor()));
+
+    // The user's pick in one model's chooser moves to the editor of the picked port's
+    // model, whose chooser follows; a pick of the shown model keeps the editor.
+    struct Case { bool onNubelPage; int id; bool duventShown; const char* portName; };
+    const Case cases[] = { { true,  1, true,  "KORVEN DUVENT MIDI 1" },
+                           { false, 2, false, "KORVEN NUBEL MIDI 1" },
+                           { true,  2, false, "KORVEN NUBEL MIDI 1" } };
+
+    auto opens = 4;
+
+    for (const auto& tc : cases)
+    {
+        SCOPED_TRACE (juce::String (tc.onNubelPage ? "NUBEL page, id " : "DUVENT page, id ") + juce::String (tc.id));
+        auto& chooser = tc.onNubelPage ? nubelPage().deviceComboBox : duventPage().deviceComboBox;
+
+        chooser.setSelectedId (3 - tc.id, juce::dontSendNotification);   // so that the pick is a change
+        chooser.setSelectedId (tc.id, juce::sendNotificationSync);
+        ++opens;
+
+        EXPECT_EQ (sim->getNumOpenCalls (false), opens);
+        EXPECT_EQ (sim->getNumOpenCalls (true), opens);
+        EXPECT_TRUE (isShown (tc.duventShown ? static_cast<juce::Component&> (c.getDuventEditor()) : c.getNubelEditor()));
+        EXPECT_EQ (label ("device name").getText(), tc.portName);
+        ASSERT_NE (shownPage().getOutputDevice(), nullptr);
+        EXPECT_EQ (shownPage().getOutputDevice()->getDeviceName(), tc.portName);
+        EXPECT_EQ (shownPage().deviceComboBox.getSelectedId(), tc.id);
+    }
+
+    // Without a controller a chooser change is ignored.
+    sim->unplug (duventController);
+    sim->unplug (nubelController);
+    ASSERT_TRUE (pumpUntil ([&] { return label ("device name").getText() == noDeviceText; }));
+    const auto opensWithout = sim->getNumOpenCalls (false);
+    duventPage().deviceComboBox.addItem ("KORVEN DUVENT MIDI 1 #1", 1);
+    duventPage().deviceComboBox.setSelectedId (1, juce::sendNotificationSync);
+    EXPECT_EQ (sim->getNumOpenCalls (false), opensWithout);
+    EXPECT_EQ (label ("device name").getText(), noDeviceText);
+}
+
+TEST_F (MainContentTest, LaysOutTheEditorAndTheStatusLineByFractions)
+{
+    auto& c = start();
+    c.setSize (1000, 800);
+
+    struct Case { juce::Component* child; juce::Rectangle<int> bounds; };
+    const Case cases[] = {
+        { &label ("editormode"),      { 30, 704, 100, 48 } },
+        { &label ("device name"),     { 130, 708, 200, 40 } },
+        { &label ("firmwareVersion"), { 30, 728, 150, 40 } },
+        { &label ("editorVersion"),   { 30, 752, 150, 40 } },
+        { &c.getDuventEditor(),       { 10, 8, 970, 704 } },
+        { &label ("referLabel"),      { 700, 736, 200, 40 } },
+    };
+
+    for (const auto& tc : cases)
+        EXPECT_EQ (tc.child->getBounds(), tc.bounds) << tc.child->getName();
+}
+
 TEST_F (MainContentTest, PortsOfOneModelAreNumberedInOrder)
 {
     sim->addController (KorvenModel::duvent, "KORVEN DUVENT MIDI 1");

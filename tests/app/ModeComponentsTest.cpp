@@ -18,6 +18,7 @@ namespace
         static constexpr EditorModel own = EditorModel::duvent;
         static constexpr EditorModel other = EditorModel::nubel;
         static constexpr const char* snapshot = "duvent-editor";
+        static inline const juce::StringArray tabNames { "GLOBAL", "FADERS+FOOT", "FADER-TOUCH", "ENCODERS", "BUTTONS" };
     };
 
     template <> struct Expected<NubelModeComponent>
@@ -26,6 +27,7 @@ namespace
         static constexpr EditorModel own = EditorModel::nubel;
         static constexpr EditorModel other = EditorModel::duvent;
         static constexpr const char* snapshot = "nubel-editor";
+        static inline const juce::StringArray tabNames { "GLOBAL", "FADERS", "ENCODERS", "BUTTONS" };
     };
 
     template <typename Editor>
@@ -94,13 +96,23 @@ TYPED_TEST (ModeComponentTest, ShowsItsPagesInTabsWithTheGlobalPageFirst)
     const auto& tabs = editor.getTabs();
 
     EXPECT_EQ (tabs.getOrientation(), juce::TabbedButtonBar::TabsAtTop);
-    ASSERT_GE (tabs.getNumTabs(), 1);
-    EXPECT_EQ (tabs.getTabNames()[0], "GLOBAL");
+    EXPECT_EQ (tabs.getTabNames(), Expected<TypeParam>::tabNames);
     EXPECT_EQ (tabs.getCurrentTabIndex(), 0);
     EXPECT_EQ (tabs.getTabContentComponent (0), editor.getGlobalPage());
-    EXPECT_EQ (tabs.getTabBackgroundColour (0), juce::Colour (0xff333333));
+
+    for (int i = 0; i < tabs.getNumTabs(); ++i)
+        EXPECT_EQ (tabs.getTabBackgroundColour (i), juce::Colour (0xff333333)) << i;
+
+    EXPECT_EQ (tabs.getTabbedButtonBar().findColour (juce::TabbedButtonBar::frontTextColourId), juce::Colour (0xffffd700));
     EXPECT_EQ (tabs.getBounds(), editor.getLocalBounds().reduced (5));
+    EXPECT_EQ (editor.getEditedLabel().getBounds(), juce::Rectangle<int> (1089, 7, 97, 26));
+    EXPECT_EQ (editor.getEditedLabel().findColour (juce::Label::outlineColourId), juce::Colour (0xffffd700));
     EXPECT_TRUE (editor.isOpaque());
+
+    // The grey panel is fixed in pixels: it shows beside the tab row up to x 688.
+    const auto picture = editor.createComponentSnapshot (editor.getLocalBounds());
+    EXPECT_EQ (picture.getPixelAt (680, 15), juce::Colour (0xff333333));
+    EXPECT_EQ (picture.getPixelAt (695, 15), juce::Colours::black);
 }
 
 TYPED_TEST (ModeComponentTest, EditedMarkAppearsInBothEditorsOnceTheFlagIsSet)
