@@ -1,29 +1,14 @@
 #!/usr/bin/env bash
 # Installs what is missing, builds and runs every test: a release build, an
 # AddressSanitizer + UndefinedBehaviorSanitizer build, and the device-link tests
-# under ThreadSanitizer. Tests that need a display get an Xvfb of their own.
+# under ThreadSanitizer. Each test that needs a display runs on an Xvfb of its
+# own (tests/run-with-display.sh), which is stopped again when the test ends.
 set -euo pipefail
 cd "$(dirname "$0")"
 source scripts/ensure-packages.sh
 ensure_packages "${KORVEN_BUILD_PACKAGES[@]}" "${KORVEN_TEST_PACKAGES[@]}"
 
 jobs="$(nproc)"
-xvfb_pid=""
-cleanup() { [ -n "$xvfb_pid" ] && kill "$xvfb_pid" 2>/dev/null || true; }
-trap cleanup EXIT
-
-if [ -z "${DISPLAY:-}" ]; then
-    displayfile="$(mktemp)"
-    Xvfb -displayfd 3 -screen 0 1920x1080x24 -nolisten tcp 3>"$displayfile" </dev/null >/dev/null 2>&1 &
-    xvfb_pid=$!
-    for _ in $(seq 1 100); do
-        [ -s "$displayfile" ] && break
-        sleep 0.1
-    done
-    export DISPLAY=":$(head -n1 "$displayfile")"
-    rm -f "$displayfile"
-fi
-
 configure_and_build() {
     local dir="$1"; shift
     cmake -S . -B "$dir" "$@" >/dev/null

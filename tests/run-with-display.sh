@@ -5,6 +5,7 @@ set -u
 displayfile="$(mktemp)"
 Xvfb -displayfd 3 -screen 0 1920x1080x24 -nolisten tcp 3>"$displayfile" </dev/null >/dev/null 2>&1 &
 xvfb_pid=$!
+trap 'kill "$xvfb_pid" 2>/dev/null' EXIT
 for _ in $(seq 1 200); do
     [ -s "$displayfile" ] && break
     sleep 0.05
@@ -13,8 +14,3 @@ export DISPLAY=":$(head -n1 "$displayfile")"
 rm -f "$displayfile"
 
 "$@"
-status=$?
-
-kill "$xvfb_pid" 2>/dev/null
-wait "$xvfb_pid" 2>/dev/null
-exit "$status"
