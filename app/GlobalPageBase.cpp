@@ -413,20 +413,19 @@ void GlobalPageBase::attachNormalFirmware()
 
     // A toggle switched with notification runs its click handler at once, which
     // sends the mode to the controller.
-    const auto standardNotification = table.attachSwitchesBothModesWithNotification ? juce::sendNotification
-                                                                                     : juce::dontSendNotification;
+    const auto switchedOffNotification = table.attachSwitchesBothModesWithNotification ? juce::sendNotification
+                                                                                        : juce::dontSendNotification;
     const auto mcMode = outputDevice->isMcMode();
 
     if (mcMode)
     {
-        standard.setToggleState (false, standardNotification);
+        standard.setToggleState (false, switchedOffNotification);
         mc.setToggleState (true, juce::sendNotification);
     }
     else
     {
         standard.setToggleState (true, juce::sendNotification);
-        mc.setToggleState (false, table.attachSwitchesBothModesWithNotification ? juce::sendNotification
-                                                                                 : juce::dontSendNotification);
+        mc.setToggleState (false, switchedOffNotification);
     }
 
     setStateText (mcMode ? "MC Mode" : "Za DA D4 Iveze Rirezo");

@@ -1,5 +1,6 @@
 #include "app/KORVENApplication.h"
 
+#include "app/MainContentComponent.h"
 #include "app/MainWindow.h"
 
 KORVENApplication::KORVENApplication() = default;
@@ -16,7 +17,7 @@ const juce::String KORVENApplication::getApplicationName()
 
 const juce::String KORVENApplication::getApplicationVersion()
 {
-    return "1.1.0";
+    return MainContentComponent::editorVersion;
 }
 
 bool KORVENApplication::moreThanOneInstanceAllowed()

@@ -1,8 +1,7 @@
 #include "app/MainContentComponent.h"
 
-#include "app/Dialogs.h"
-
 #include "app/ContentBounds.h"
+#include "app/Dialogs.h"
 
 #include <Artwork.h>
 
@@ -132,10 +131,8 @@ void MainContentComponent::showModelChoice (bool shouldShow)
     {
         hosted.page.previewNubel.setVisible (shouldShow);
         hosted.page.previewDuvent.setVisible (shouldShow);
-    }
-
-    for (auto& hosted : editors)
         hosted.page.descriptionLabel.setVisible (shouldShow);
+    }
 }
 
 void MainContentComponent::showDeviceStatus()
