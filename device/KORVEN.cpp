@@ -31,6 +31,12 @@ namespace
         return reply.getSysExDataSize() >= 11 && reply.getSysExData()[0] == 0x40;
     }
 
+    template <size_t size>
+    juce::MidiMessage sysExOf (const std::array<uint8_t, size>& payload)
+    {
+        return juce::MidiMessage::createSysExMessage (payload.data(), (int) size);
+    }
+
     bool isAcknowledgement (const juce::MidiMessage& message)
     {
         return message.getSysExDataSize() >= 12
@@ -53,18 +59,12 @@ KORVEN::~KORVEN()
     if (isThreadRunning())
         stopThread (200);
 
-    if (input != nullptr)
-    {
-        input->stop();
-        input.reset();
-    }
-
-    output.reset();
+    closeDevices();
 }
 
 juce::MidiMessage KORVEN::makeCommand (const ShortCommand& payload)
 {
-    return juce::MidiMessage::createSysExMessage (payload.data(), (int) payload.size());
+    return sysExOf (payload);
 }
 
 juce::MidiMessage KORVEN::makeCommand (const ShortCommand& payload, int value)
@@ -77,7 +77,7 @@ juce::MidiMessage KORVEN::makeCommand (const ShortCommand& payload, int value)
 
 juce::MidiMessage KORVEN::makeCommand (const BootCommand& payload)
 {
-    return juce::MidiMessage::createSysExMessage (payload.data(), (int) payload.size());
+    return sysExOf (payload);
 }
 
 void KORVEN::sendMessage (const juce::MidiMessage& message)
@@ -181,11 +181,6 @@ void KORVEN::setFootSwitchPolarity (int negative){ sendMessage (makeCommand (set
 
 void KORVEN::closeDevices()
 {
-    if (input != nullptr)
-    {
-        input->stop();
-        input.reset();
-    }
-
+    closeInput();
     output.reset();
 }

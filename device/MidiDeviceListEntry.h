@@ -13,6 +13,16 @@ public:
     // Members go in reverse order: the output first, then the input, then the name.
     ~MidiDeviceListEntry() override = default;
 
+    // Stopped before it goes, so that no message arrives while it closes.
+    void closeInput()
+    {
+        if (input != nullptr)
+        {
+            input->stop();
+            input.reset();
+        }
+    }
+
     juce::String name;
     std::unique_ptr<MidiInputPort> input;
     std::unique_ptr<MidiOutputPort> output;

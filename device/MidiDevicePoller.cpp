@@ -67,7 +67,6 @@ void MidiDevicePoller::refreshDeviceList (bool isInput)
     }
 
     entries.swapWith (newEntries);
-    newEntries.clear();
     sendChangeMessage();
 }
 
@@ -82,9 +81,7 @@ void MidiDevicePoller::removeMissingEntries (const juce::StringArray& names, boo
         if (names.contains (entry->name))
             continue;
 
-        if (isInput ? entry->input != nullptr : entry->output != nullptr)
-            closeDeviceAt (isInput, i);
-
+        closeDeviceAt (isInput, i);
         entries.remove (i);
     }
 }
@@ -97,17 +94,9 @@ void MidiDevicePoller::closeDeviceAt (bool isInput, int index)
         return;
 
     if (isInput)
-    {
-        if (entry->input != nullptr)
-        {
-            entry->input->stop();
-            entry->input.reset();
-        }
-    }
+        entry->closeInput();
     else
-    {
         entry->output.reset();
-    }
 }
 
 void MidiDevicePoller::openInputDevice (int index, juce::MidiInputCallback* callback)

@@ -130,6 +130,14 @@ namespace
     {
         return std::find_if (list.begin(), list.end(), [&] (const auto& p) { return p->name == name; });
     }
+
+    // Counts the call; the port at `index` of that direction's list, null when there is none.
+    std::shared_ptr<SimulatedPortRecord> portToOpen (SimulatedHub& hub, bool isInput, int index)
+    {
+        ++hub.openCalls[isInput];
+        const auto& list = hub.ports[isInput];
+        return juce::isPositiveAndBelow (index, (int) list.size()) ? list[(size_t) index] : nullptr;
+    }
 }
 
 bool SimulatedMidiSystem::removePort (bool isInput, const juce::String& name)
@@ -234,12 +242,12 @@ int SimulatedMidiSystem::getNumOpenPorts (bool isInput, const juce::String& name
 {
     const SimulatedHub::Lock l (hub->lock);
 
-    if (isInput)
-        return (int) std::count_if (hub->openInputs.begin(), hub->openInputs.end(),
-                                    [&] (auto* p) { return p->record->name == name; });
+    const auto countNamed = [&name] (const auto& open)
+    {
+        return (int) std::count_if (open.begin(), open.end(), [&name] (auto* p) { return p->record->name == name; });
+    };
 
-    return (int) std::count_if (hub->openOutputs.begin(), hub->openOutputs.end(),
-                                [&] (auto* p) { return p->record->name == name; });
+    return isInput ? countNamed (hub->openInputs) : countNamed (hub->openOutputs);
 }
 
 int SimulatedMidiSystem::getNumStartedInputs() const
@@ -269,23 +277,19 @@ juce::StringArray SimulatedMidiSystem::getPortNames (bool isInput)
 std::unique_ptr<MidiInputPort> SimulatedMidiSystem::openInput (int index, juce::MidiInputCallback* callback)
 {
     const SimulatedHub::Lock l (hub->lock);
-    ++hub->openCalls[1];
-    auto& list = hub->ports[1];
 
-    if (! juce::isPositiveAndBelow (index, (int) list.size()))
-        return nullptr;
+    if (auto record = portToOpen (*hub, true, index))
+        return std::make_unique<SimulatedInputPort> (hub, std::move (record), callback);
 
-    return std::make_unique<SimulatedInputPort> (hub, list[(size_t) index], callback);
+    return nullptr;
 }
 
 std::unique_ptr<MidiOutputPort> SimulatedMidiSystem::openOutput (int index)
 {
     const SimulatedHub::Lock l (hub->lock);
-    ++hub->openCalls[0];
-    auto& list = hub->ports[0];
 
-    if (! juce::isPositiveAndBelow (index, (int) list.size()))
-        return nullptr;
+    if (auto record = portToOpen (*hub, false, index))
+        return std::make_unique<SimulatedOutputPort> (hub, std::move (record));
 
-    return std::make_unique<SimulatedOutputPort> (hub, list[(size_t) index]);
+    return nullptr;
 }
