@@ -1,100 +1,55 @@
+#include "duvent/DuventButtonsPage.h"
+#include "duvent/DuventEncodersPage.h"
+#include "duvent/DuventFadersFootPage.h"
+#include "duvent/DuventFadersTouchPage.h"
 #include "duvent/DuventLayerBlock.h"
-#include "duvent/StripPage.h"
 
 #include <benchmark/benchmark.h>
 
 #include <array>
 #include <memory>
 #include <random>
-#include <vector>
 
 namespace
 {
-    // One row of strips on a page: `count` records from `firstRecord`, labelled
-    // prefix + number (a row of one keeps its prefix as the whole label).
-    struct StripRow
+    // The DUVENT record groups of the layer image, for making random layers.
+    struct RecordGroup
     {
         StripKind kind;
         int count;
         int firstRecord;
-        const char* label;
-        int firstNumber;
     };
 
-    // The strips of every DUVENT editing page, as the pages set them up.
-    const std::vector<std::vector<StripRow>> duventPages {
-        { { StripKind::push, 8, 127, "EN ", 1 }, { StripKind::turn, 8, 63, "EN ", 1 } },
-        { { StripKind::push, 8, 255, "EN ", 9 }, { StripKind::turn, 8, 191, "EN ", 9 } },
-        { { StripKind::push, 8, 319, "BT ", 1 } },
-        { { StripKind::push, 8, 383, "BT ", 9 } },
-        { { StripKind::push, 8, 447, "BT ", 17 } },
-        { { StripKind::push, 9, 511, "BT ", 25 } },
-        { { StripKind::push, 6, 583, "BT ", 34 } },
-        { { StripKind::push, 9, 646, "FT ", 1 } },
-        { { StripKind::move, 9, 0, "FD ", 1 }, { StripKind::move, 1, 631, " EXP\nPEDAL ", 0 },
-          { StripKind::push, 1, 638, "  FOOT\nSWITCH ", 0 } },
+    const RecordGroup duventRecords[] {
+        { StripKind::move, 9, 0 },   { StripKind::turn, 8, 63 },  { StripKind::push, 8, 127 },
+        { StripKind::turn, 8, 191 }, { StripKind::push, 8, 255 }, { StripKind::push, 39, 319 },
+        { StripKind::move, 1, 631 }, { StripKind::push, 1, 638 }, { StripKind::push, 9, 646 },
     };
 
-    // A page holding its strips and column headers by value, like the editor's pages.
-    struct BenchPage : StripPage
+    // The editor's own DUVENT editing pages.
+    struct DuventPages
     {
-        explicit BenchPage (const std::vector<StripRow>& rows)
+        DuventEncodersPage encoders;
+        DuventButtonsPage buttons;
+        DuventFadersTouchPage fadersTouch;
+        DuventFadersFootPage fadersFoot;
+
+        void setData (uint8_t* image)
         {
-            for (auto* header : { (ColumnHeader*) &pushHeader, (ColumnHeader*) &turnHeader, &moveHeader })
-            {
-                header->addToParent (this);
-                header->styleLabels();
-            }
-
-            for (const auto& row : rows)
-            {
-                if (row.kind == StripKind::move)
-                {
-                    if (row.count == 1)
-                        rules.setUp (moveStrips[numMove], row.firstRecord, row.label);
-                    else
-                        rules.setUpRow (moveStrips + numMove, row.count, row.firstRecord, row.label, row.firstNumber);
-
-                    numMove += row.count;
-                }
-                else
-                {
-                    if (row.count == 1)
-                        rules.setUp (strips[numFull], row.kind, row.firstRecord, row.label);
-                    else
-                        rules.setUpRow (strips + numFull, row.count, row.kind, row.firstRecord, row.label, row.firstNumber);
-
-                    numFull += row.count;
-                }
-            }
+            encoders.setData (image);
+            buttons.setData (image);
+            fadersTouch.setData (image);
+            fadersFoot.setData (image);
         }
 
-        int getNumLists() const { return 8 * numFull + 7 * numMove; }
-
-        PushColumnHeader pushHeader { "PUSH" };
-        TurnColumnHeader turnHeader { "TURN" };
-        ColumnHeader moveHeader { "MOVE" };
-        ControlStrip strips[16];
-        MoveControlStrip moveStrips[10];
-        int numFull = 0, numMove = 0;
+        void refreshFromData()
+        {
+            encoders.refreshFromData();
+            buttons.refreshFromData();
+            fadersTouch.refreshFromData();
+            fadersFoot.refreshFromData();
+        }
     };
-
-    using Pages = std::vector<std::unique_ptr<BenchPage>>;
-
-    Pages buildDuventPages()
-    {
-        Pages pages;
-
-        for (const auto& rows : duventPages)
-            pages.push_back (std::make_unique<BenchPage> (rows));
-
-        return pages;
-    }
-
-    void setUpToolkit()
-    {
-        static juce::ScopedJuceInitialiser_GUI toolkit;
-    }
 
     // Writes a random record of a kind, with values that name list items.
     void writeRandomRecord (uint8_t* record, StripKind kind, std::mt19937& random)
@@ -133,47 +88,29 @@ namespace
         clearLayerBlock (block);
         std::mt19937 random (seed);
 
-        for (const auto& rows : duventPages)
-            for (const auto& row : rows)
-                for (int k = 0; k < row.count; ++k)
-                    writeRandomRecord (block.image + row.firstRecord + (row.kind == StripKind::move ? 7 : 8) * k,
-                                       row.kind, random);
+        for (const auto& group : duventRecords)
+            for (int k = 0; k < group.count; ++k)
+                writeRandomRecord (block.image + group.firstRecord + (group.kind == StripKind::move ? 7 : 8) * k,
+                                   group.kind, random);
 
         return block;
     }
 
-    // Building every strip of the DUVENT pages: 718 lists, one per image byte.
+    // Building the DUVENT editing pages with all their strips: 718 lists, one per image byte.
     void buildAllDuventStrips (benchmark::State& state)
     {
-        setUpToolkit();
-        int numLists = 0;
+        const juce::ScopedJuceInitialiser_GUI toolkit;
 
         for (auto _ : state)
-        {
-            auto pages = buildDuventPages();
-
-            state.PauseTiming();
-            numLists = 0;
-
-            for (auto& page : pages)
-                numLists += page->getNumLists();
-
-            pages.clear();
-            state.ResumeTiming();
-        }
-
-        if (numLists != DuventLayerBlock::imageSize)
-            state.SkipWithError ("the pages do not hold one list per image byte");
-
-        state.counters["lists"] = numLists;
+            benchmark::DoNotOptimize (std::make_unique<DuventPages>());
     }
 
     // One refresh of all of them from a random layer; two layers take turns so that
     // every refresh really changes what the lists show.
     void refreshAllDuventStrips (benchmark::State& state)
     {
-        setUpToolkit();
-        auto pages = buildDuventPages();
+        const juce::ScopedJuceInitialiser_GUI toolkit;
+        DuventPages pages;
         std::array<DuventLayerBlock, 2> layers { makeRandomLayer (1), makeRandomLayer (2) };
         size_t turn = 0;
 
@@ -181,11 +118,8 @@ namespace
         {
             auto& layer = layers[turn++ % layers.size()];
 
-            for (auto& page : pages)
-            {
-                page->setData (layer.image);
-                page->refreshFromData();
-            }
+            pages.setData (layer.image);
+            pages.refreshFromData();
 
             benchmark::DoNotOptimize (layer.image[0]);
         }
