@@ -155,18 +155,6 @@ void layOutStrip (ControlStrip& strip, float x, float y, const ColumnHeader& hea
     placeLists (strip, x, y, header);
 }
 
-void layOutRow (MoveControlStrip* strips, int count, float y, const ColumnHeader& header)
-{
-    for (int k = 0; k < count; ++k)
-        placeLists (strips[k], (float) (0.17 + 0.1 * k), y, header);
-}
-
-void layOutRow (ControlStrip* strips, int count, float y, const ColumnHeader& header)
-{
-    for (int k = 0; k < count; ++k)
-        placeLists (strips[k], (float) (0.17 + 0.1 * k), y, header);
-}
-
 //==============================================================================
 void addChannelItems (juce::ComboBox& box)
 {

@@ -81,8 +81,12 @@ void layOutStrip (MoveControlStrip& strip, float x, float y, const ColumnHeader&
 void layOutStrip (ControlStrip& strip, float x, float y, const ColumnHeader& header);
 
 // Places `count` strips side by side from x = 0.17 of the page, 0.1 apart, at y.
-void layOutRow (MoveControlStrip* strips, int count, float y, const ColumnHeader& header);
-void layOutRow (ControlStrip* strips, int count, float y, const ColumnHeader& header);
+template <typename Strip>
+void layOutRow (Strip* strips, int count, float y, const ColumnHeader& header)
+{
+    for (int k = 0; k < count; ++k)
+        layOutStrip (strips[k], (float) (0.17 + 0.1 * k), y, header);
+}
 
 // Item sets of the lists (added, not replacing).
 void addChannelItems (juce::ComboBox& box);     // "Global" (18), "Off" (19), "1" .. "16" (1 .. 16)

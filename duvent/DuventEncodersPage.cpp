@@ -23,11 +23,8 @@ DuventEncodersBasePage::DuventEncodersBasePage (StripRules::Variant variant, uin
       numberOffset (numberOffsetToUse), pushBase (pushBaseToUse), turnBase (turnBaseToUse),
       frameLines (frameLinesToUse)
 {
-    // The captions lie behind the strips.
-    pushHeader.addToParent (this);
-    turnHeader.addToParent (this);
-    pushHeader.styleLabels();
-    turnHeader.styleLabels();
+    addColumnHeader (pushHeader, *this);
+    addColumnHeader (turnHeader, *this);
 
     // An encoder's push and turn strips carry the same name.
     const auto firstNumber = numberOffset + 1;

@@ -11,15 +11,10 @@ namespace
 
 DuventFadersFootPage::DuventFadersFootPage()
 {
-    // The captions lie behind the strips.
     for (auto* header : { &moveHeader, &fader9Header, &pedalHeader })
-        header->addToParent (this);
+        addColumnHeader (*header, *this);
 
-    for (auto* header : { &moveHeader, &fader9Header, &pedalHeader })
-        header->styleLabels();
-
-    footSwitchHeader.addToParent (this);
-    footSwitchHeader.styleLabels();
+    addColumnHeader (footSwitchHeader, *this);
 
     rules.setUpRow (moveStrips, numFaders, 0, "FD ", 1);
     rules.setUp (pedalStrip(), pedalRecord, " EXP\nPEDAL ");

@@ -16,6 +16,12 @@ void paintPageFrame (juce::Graphics& g, const juce::Component& page, const Frame
     }
 }
 
+void addColumnHeader (ColumnHeader& header, juce::Component& page)
+{
+    header.addToParent (&page);
+    header.styleLabels();
+}
+
 void placeColumnHeader (ColumnHeader& header, const juce::Component& page, double x, double y)
 {
     header.setPosition ({ (float) (x * page.getWidth()), (float) (y * page.getHeight()) });

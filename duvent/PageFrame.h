@@ -22,6 +22,9 @@ void paintPageFrame (juce::Graphics& g, const juce::Component& page, const Frame
     paintPageFrame (g, page, lines, numLines);
 }
 
+// Adds a column header's captions to the page, styled; strips set up later lie in front of them.
+void addColumnHeader (ColumnHeader& header, juce::Component& page);
+
 // Puts a column header's top-left corner at fractions (x, y) of the page and lays
 // its captions out; the strips beside it take their rows from the captions.
 void placeColumnHeader (ColumnHeader& header, const juce::Component& page, double x, double y);

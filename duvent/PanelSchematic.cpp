@@ -13,14 +13,22 @@ namespace
     {
         return (int) position;
     }
+}
 
-    void fillSquareRow (juce::Graphics& g, juce::Point<double> origin, double offsetY, int count, bool isLit)
-    {
-        g.setColour (isLit ? lit : unlit);
+void paintEncoderRow (juce::Graphics& g, juce::Point<double> origin)
+{
+    g.setColour (unlit);
 
-        for (int i = 0; i < count; ++i)
-            g.fillRect (pixel (origin.x + 20 * i), pixel (origin.y + offsetY), (int) squareSize, (int) squareSize);
-    }
+    for (int i = 0; i < numRowControls; ++i)
+        g.drawEllipse ((float) (origin.x + 20 * i), (float) origin.y, squareSize, squareSize, 2.0f);
+}
+
+void paintButtonRow (juce::Graphics& g, juce::Point<double> origin, double offsetY, int count, bool isLit)
+{
+    g.setColour (isLit ? lit : unlit);
+
+    for (int i = 0; i < count; ++i)
+        g.fillRect (pixel (origin.x + 20 * i), pixel (origin.y + offsetY), (int) squareSize, (int) squareSize);
 }
 
 void paintPanelSchematic (juce::Graphics& g, juce::Point<double> origin, PanelPart highlighted)
@@ -28,18 +36,15 @@ void paintPanelSchematic (juce::Graphics& g, juce::Point<double> origin, PanelPa
     const auto x0 = origin.x;
     const auto y0 = origin.y;
 
-    g.setColour (unlit);
-
-    for (int i = 0; i < numRowControls; ++i)
-        g.drawEllipse ((float) (x0 + 20 * i), (float) y0, squareSize, squareSize, 2.0f);
+    paintEncoderRow (g, origin);
 
     for (int r = 0; r < 4; ++r)
         for (int c = 0; c < 2; ++c)
             g.drawEllipse ((float) (x0 + 185 + 25 * c), (float) (y0 + 23 * r), squareSize, squareSize, 2.0f);
 
-    fillSquareRow (g, origin, 20, numRowControls, highlighted == PanelPart::buttonRow1);
-    fillSquareRow (g, origin, 40, numRowControls, highlighted == PanelPart::buttonRow2);
-    fillSquareRow (g, origin, 60, numRowControls, highlighted == PanelPart::buttonRow3);
+    paintButtonRow (g, origin, 20, numRowControls, highlighted == PanelPart::buttonRow1);
+    paintButtonRow (g, origin, 40, numRowControls, highlighted == PanelPart::buttonRow2);
+    paintButtonRow (g, origin, 60, numRowControls, highlighted == PanelPart::buttonRow3);
 
     // Each knob covers its track.
     for (int k = 0; k < numFaders; ++k)
@@ -51,7 +56,7 @@ void paintPanelSchematic (juce::Graphics& g, juce::Point<double> origin, PanelPa
         g.fillRect (pixel (x0 + 3 + 20 * k), pixel (y0 + 112), 10, 20);
     }
 
-    fillSquareRow (g, origin, 170, numFaders, highlighted == PanelPart::faderButtonRow);
+    paintButtonRow (g, origin, 170, numFaders, highlighted == PanelPart::faderButtonRow);
 
     // The block's last pair is never one of a page's buttons.
     for (int r = 0; r < 4; ++r)

@@ -17,3 +17,8 @@ enum class PanelPart
 // `origin`, in fixed pixel sizes: the encoders, the button rows, the faders and the
 // button block in grey, with `highlighted` in gold.
 void paintPanelSchematic (juce::Graphics& g, juce::Point<double> origin, PanelPart highlighted);
+
+// What both models' panels start with, from `origin`: the row of eight encoders in
+// grey, and rows of button squares 20 pixels apart, `offsetY` below the origin.
+void paintEncoderRow (juce::Graphics& g, juce::Point<double> origin);
+void paintButtonRow (juce::Graphics& g, juce::Point<double> origin, double offsetY, int count, bool isLit);

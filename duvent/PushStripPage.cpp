@@ -9,17 +9,12 @@ PushStripPage::PushStripPage (const Layout& layout)
       highlighted (layout.highlighted),
       frameRules (layout.rules)
 {
-    if (hasLoneStrip())
-        lowerPushHeader = std::make_unique<PushColumnHeader> ("PUSH");
+    addColumnHeader (pushHeader, *this);
 
-    // The captions lie behind the strips.
-    for (auto* header : { static_cast<ColumnHeader*> (&pushHeader), static_cast<ColumnHeader*> (lowerPushHeader.get()) })
+    if (hasLoneStrip())
     {
-        if (header != nullptr)
-        {
-            header->addToParent (this);
-            header->styleLabels();
-        }
+        lowerPushHeader = std::make_unique<PushColumnHeader> ("PUSH");
+        addColumnHeader (*lowerPushHeader, *this);
     }
 
     rules.setUpRow (strips, stripCount, StripKind::push, layout.firstRecord, layout.labelPrefix, layout.firstNumber);
@@ -51,5 +46,10 @@ void PushStripPage::paint (juce::Graphics& g)
     };
 
     paintPageFrame (g, *this, lines, hasLoneStrip() ? 4 : 2);
-    paintPanelSchematic (g, { 0.6 * getWidth(), 0.6 * getHeight() }, highlighted);
+    paintSchematic (g, { 0.6 * getWidth(), 0.6 * getHeight() });
+}
+
+void PushStripPage::paintSchematic (juce::Graphics& g, juce::Point<double> origin)
+{
+    paintPanelSchematic (g, origin, highlighted);
 }

@@ -42,6 +42,9 @@ public:
     int getStripCount() const noexcept   { return stripCount; }
 
 protected:
+    // Draws the panel schematic with its top-left corner at `origin`.
+    virtual void paintSchematic (juce::Graphics& g, juce::Point<double> origin);
+
     const int stripCount;
     const PanelPart highlighted;
     const Rules frameRules;

@@ -44,8 +44,6 @@ public:
     // back, unchanged when they name an item.
     void refreshFromData (uint8_t* image);
 
-    int getNumStrips() const noexcept { return (int) strips.size(); }
-
 private:
     struct Entry
     {

@@ -1,6 +1,5 @@
 #include "nubel/NubelButtonsPage.h"
 
-#include "duvent/PageFrame.h"
 #include "nubel/NubelPanelSchematic.h"
 
 namespace
@@ -18,18 +17,9 @@ NubelButtonBasePage::NubelButtonBasePage (int firstButtonToUse, PanelPart lit)
 
 NubelButtonBasePage::~NubelButtonBasePage() = default;
 
-void NubelButtonBasePage::paint (juce::Graphics& g)
+void NubelButtonBasePage::paintSchematic (juce::Graphics& g, juce::Point<double> origin)
 {
-    static constexpr FrameLine lines[] = {
-        { 0.02, buttonPageRules.upperRule, 0.97, buttonPageRules.upperRule },
-        { 0.12, 0.01, 0.12, 0.48 },
-    };
-
-    const auto w = (double) getWidth();
-    const auto h = (double) getHeight();
-
-    paintPageFrame (g, *this, lines);
-    paintNubelPanelSchematic (g, { 0.6 * w, 0.6 * h }, { w, h }, highlighted);
+    paintNubelPanelSchematic (g, origin, { (double) getWidth(), (double) getHeight() }, highlighted);
 }
 
 NubelButtonsPage::NubelButtonsPage()

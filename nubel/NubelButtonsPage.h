@@ -11,8 +11,6 @@ class NubelButtonBasePage : public PushStripPage
 public:
     ~NubelButtonBasePage() override;
 
-    void paint (juce::Graphics& g) override;
-
     int getFirstButton() const noexcept   { return firstButton; }
 
     static constexpr int firstButtonRecord = 135;
@@ -20,6 +18,8 @@ public:
 
 protected:
     NubelButtonBasePage (int firstButton, PanelPart lit);
+
+    void paintSchematic (juce::Graphics& g, juce::Point<double> origin) override;
 
 private:
     const int firstButton;

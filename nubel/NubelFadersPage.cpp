@@ -4,9 +4,7 @@
 
 NubelFadersPage::NubelFadersPage()
 {
-    // The captions lie behind the strip.
-    moveHeader.addToParent (this);
-    moveHeader.styleLabels();
+    addColumnHeader (moveHeader, *this);
 
     rules.setUp (faderStrip, 0, "FD 1");
 }

@@ -35,13 +35,7 @@ namespace
                 for (auto* page : stripprobe::tabPagesOf (*tabs))
                     pages.push_back (page);
 
-            std::vector<stripprobe::Strip> strips;
-
-            for (auto* page : pages)
-                for (auto& strip : stripprobe::stripsOf (*page))
-                    strips.push_back (strip);
-
-            return strips;
+            return stripprobe::stripsOf (pages);
         }
 
         void refreshAll()
@@ -93,33 +87,6 @@ namespace
 
         return map;
     }
-
-    // Record bytes in an order the user can pick every one of them: the lists that a
-    // fresh strip enables, then TYPE (Program Change), which enables MSB and LSB.
-    std::vector<int> pickOrder (size_t numBoxes)
-    {
-        if (numBoxes == 7)
-            return { 0, 2, 3, 4, 1, 5, 6 };
-
-        return { 0, 2, 3, 4, 5, 1, 6, 7 };
-    }
-
-    // An enabled item other than the one shown; Program Change in TYPE lists.
-    int itemToPick (const juce::ComboBox& box, bool isType)
-    {
-        if (isType)
-            return 4;
-
-        for (int i = box.getNumItems(); --i >= 0;)
-        {
-            const auto id = box.getItemId (i);
-
-            if (id != box.getSelectedId() && box.isItemEnabled (id))
-                return id;
-        }
-
-        return 0;
-    }
 }
 
 TEST (DuventPageCoverage, EveryImageByteIsEditedByExactlyOneListAsTheImageMapSays)
@@ -134,36 +101,7 @@ TEST (DuventPageCoverage, APickInAnyListWritesExactlyItsByteAndMarksTheEdit)
     EditingPages pages;
     std::fill (std::begin (pages.block.image), std::end (pages.block.image), (uint8_t) 0xaa);
 
-    int picks = 0;
-
-    for (const auto& strip : pages.allStrips())
-    {
-        for (auto recordByte : pickOrder (strip.boxes.size()))
-        {
-            auto& box = *strip.boxes[(size_t) recordByte];
-            const auto before = std::vector<uint8_t> (std::begin (pages.block.image), std::end (pages.block.image));
-            const auto id = itemToPick (box, recordByte == 1);
-            SCOPED_TRACE (strip.label() + ", record byte " + juce::String (recordByte));
-
-            ASSERT_TRUE (box.isEnabled());
-            ASSERT_GT (id, 0);
-            editedValue = false;
-
-            // A pick reaches the page as its list's change notification.
-            box.setSelectedId (id, juce::sendNotificationSync);
-            ++picks;
-
-            EXPECT_TRUE ((bool) editedValue.getValue());
-
-            for (int offset = 0; offset < imageSize; ++offset)
-            {
-                const auto expected = offset == box.dataOffset ? (uint8_t) (id - 1) : before[(size_t) offset];
-                ASSERT_EQ (pages.block.image[offset], expected) << "image byte " << offset;
-            }
-        }
-    }
-
-    EXPECT_EQ (picks, imageSize);
+    stripprobe::expectEveryPickWritesOnlyItsByte (pages.allStrips(), pages.block.image, imageSize);
 }
 
 TEST (DuventPageCoverage, APickFromTheListsPopupLandsInThePage)

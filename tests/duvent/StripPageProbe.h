@@ -1,6 +1,8 @@
 #pragma once
 
+#include "app/EditedValue.h"
 #include "app/SettingCustomComboBox.h"
+#include "duvent/ControlStrip.h"
 
 #include <gtest/gtest.h>
 #include <juce_gui_basics/juce_gui_basics.h>
@@ -52,6 +54,18 @@ namespace stripprobe
         return strips;
     }
 
+    // The strips of several pages, page after page.
+    inline std::vector<Strip> stripsOf (const std::vector<juce::Component*>& pages)
+    {
+        std::vector<Strip> strips;
+
+        for (auto* page : pages)
+            for (auto& strip : stripsOf (*page))
+                strips.push_back (strip);
+
+        return strips;
+    }
+
     // Top edges of a strip's lists, in record byte order.
     inline std::vector<int> listTops (const Strip& strip)
     {
@@ -97,6 +111,74 @@ namespace stripprobe
             pages.push_back (tabs.getTabContentComponent (i));
 
         return pages;
+    }
+
+    // Record bytes in an order the user can pick every one of them: the lists that a
+    // fresh strip enables, then TYPE (Program Change), which enables MSB and LSB.
+    inline std::vector<size_t> pickOrder (size_t numBoxes)
+    {
+        std::vector<size_t> order;
+
+        for (size_t i = 0; i < numBoxes - 2; ++i)
+            if (i != 1)
+                order.push_back (i);
+
+        order.insert (order.end(), { 1, numBoxes - 2, numBoxes - 1 });
+        return order;
+    }
+
+    // Program Change in a TYPE list; elsewhere the last enabled item other than the one shown (0: none).
+    inline int itemToPick (const juce::ComboBox& box, bool isType)
+    {
+        if (isType)
+            return StripItemId::programChange;
+
+        for (int i = box.getNumItems(); --i >= 0;)
+        {
+            const auto id = box.getItemId (i);
+
+            if (id != box.getSelectedId() && box.isItemEnabled (id))
+                return id;
+        }
+
+        return 0;
+    }
+
+    // Picks in every list of the strips of pages editing `image`, as a user would, in
+    // pickOrder: each list is enabled and offers an item, the pick stores its id minus
+    // one into the list's byte only and marks the edit, and every image byte is picked once.
+    inline void expectEveryPickWritesOnlyItsByte (const std::vector<Strip>& strips, const uint8_t* image, int imageSize)
+    {
+        int picks = 0;
+
+        for (const auto& strip : strips)
+        {
+            for (auto recordByte : pickOrder (strip.boxes.size()))
+            {
+                auto& box = *strip.boxes[recordByte];
+                const auto before = std::vector<uint8_t> (image, image + imageSize);
+                const auto id = itemToPick (box, recordByte == 1);
+                SCOPED_TRACE (strip.label() + " " + strip.form() + ", record byte " + juce::String ((int) recordByte));
+
+                ASSERT_TRUE (box.isEnabled());
+                ASSERT_GT (id, 0);
+                editedValue = false;
+
+                // A pick reaches the page as its list's change notification.
+                box.setSelectedId (id, juce::sendNotificationSync);
+                ++picks;
+
+                EXPECT_TRUE ((bool) editedValue.getValue());
+
+                for (int offset = 0; offset < imageSize; ++offset)
+                {
+                    const auto expected = offset == box.dataOffset ? (uint8_t) (id - 1) : before[(size_t) offset];
+                    ASSERT_EQ (image[offset], expected) << "image byte " << offset;
+                }
+            }
+        }
+
+        EXPECT_EQ (picks, imageSize);
     }
 
     // What an image map says about one image byte.

@@ -33,13 +33,7 @@ namespace
             for (auto* page : stripprobe::tabPagesOf (buttons.getTabs()))
                 pages.push_back (page);
 
-            std::vector<stripprobe::Strip> strips;
-
-            for (auto* page : pages)
-                for (auto& strip : stripprobe::stripsOf (*page))
-                    strips.push_back (strip);
-
-            return strips;
+            return stripprobe::stripsOf (pages);
         }
 
         std::vector<uint8_t> image() const   { return { std::begin (block.image), std::end (block.image) }; }
@@ -69,20 +63,6 @@ namespace
         addRecords (135, 16, 8, "push", "BT ");
         return map;
     }
-
-    // The record bytes of a strip in an order a user can reach them all: TYPE goes to
-    // Program Change just before the bank lists, which only that type enables.
-    std::vector<size_t> reachableOrder (size_t numBoxes)
-    {
-        std::vector<size_t> order;
-
-        for (size_t i = 0; i < numBoxes - 2; ++i)
-            if (i != 1)
-                order.push_back (i);
-
-        order.insert (order.end(), { 1, numBoxes - 2, numBoxes - 1 });
-        return order;
-    }
 }
 
 TEST (NubelPageCoverage, EachImageByteIsEditedByOneListWithTheMappedLabelAndRecordForm)
@@ -97,38 +77,7 @@ TEST (NubelPageCoverage, EachPickWritesOnlyItsOwnByteAndMarksTheEdit)
     NubelEditingPages pages;
     std::fill (std::begin (pages.block.image), std::end (pages.block.image), (uint8_t) 0x55);
 
-    int picks = 0;
-
-    for (const auto& strip : pages.allStrips())
-    {
-        for (auto recordByte : reachableOrder (strip.boxes.size()))
-        {
-            auto& box = *strip.boxes[recordByte];
-            SCOPED_TRACE (strip.label() + " " + strip.form() + ", record byte " + juce::String ((int) recordByte));
-            ASSERT_TRUE (box.isEnabled());
-
-            // TYPE goes to Program Change; any other list to its last pickable item.
-            auto id = recordByte == 1 ? StripItemId::programChange : 0;
-
-            for (int i = box.getNumItems(); id == 0 && --i >= 0;)
-                if (box.getItemId (i) != box.getSelectedId() && box.isItemEnabled (box.getItemId (i)))
-                    id = box.getItemId (i);
-
-            ASSERT_GT (id, 0);
-
-            auto expected = pages.image();
-            expected[(size_t) box.dataOffset] = (uint8_t) (id - 1);
-            editedValue = false;
-
-            box.setSelectedId (id, juce::sendNotificationSync);
-            ++picks;
-
-            EXPECT_TRUE ((bool) editedValue.getValue());
-            ASSERT_EQ (pages.image(), expected);
-        }
-    }
-
-    EXPECT_EQ (picks, imageSize);
+    stripprobe::expectEveryPickWritesOnlyItsByte (pages.allStrips(), pages.block.image, imageSize);
 }
 
 TEST (NubelPageCoverage, RefreshShowsEveryPageAndSubTabWithoutMarkingAnEdit)
