@@ -2,6 +2,7 @@
 // block when the boot loader acknowledges at once.
 #include "device/KORVEN.h"
 #include "device/SysExCodec.h"
+#include "tests/sim/ControllerConnection.h"
 #include "tests/sim/ReplyForwarder.h"
 #include "tests/sim/SimulatedMidiSystem.h"
 
@@ -87,15 +88,9 @@ namespace
         juce::ScopedJuceInitialiser_GUI toolkit;
         SimulatedMidiSystem midi;
         auto& controller = midi.addController (KorvenModel::duvent, {}, true);
-        const auto name = controller.getPortName();
-
         ReplyForwarder forwarder;
-        auto input = midi.openInput (midi.getPortNames (true).indexOf (name), &forwarder);
-        input->start();
-
-        MidiDeviceListEntry::Ptr entry (new MidiDeviceListEntry (name));
-        entry->output = midi.openOutput (midi.getPortNames (false).indexOf (name));
-        KORVEN::Ptr device (new KORVEN (entry));
+        auto connection = connectController (midi, controller, forwarder);
+        auto& device = connection.device;
 
         const auto file = firmwareFile();
         double editorMs = 0;
@@ -138,7 +133,7 @@ namespace
         state.counters["editor_ms_per_block_without_3ms_pause"] = perBlock - 3.0;
         device->stopUpdate();
         device = nullptr;
-        input = nullptr;
+        connection.input = nullptr;
     }
 }
 

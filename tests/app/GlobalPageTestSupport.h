@@ -4,6 +4,7 @@
 #include "nubel/NubelModeComponent.h"
 #include "tests/app/ScriptedDialogs.h"
 #include "tests/app/ShellTestSupport.h"
+#include "tests/sim/ControllerConnection.h"
 #include "tests/sim/ReplyForwarder.h"
 #include "tests/sim/SimulatedLayerCodec.h"
 #include "tests/sim/SimulatedMidiSystem.h"
@@ -127,12 +128,9 @@ protected:
         installLayerCodec (*controller);
         controller->setDeviceInfo (info);
 
-        input = midi.openInput (midi.getPortNames (true).indexOf (controller->getPortName()), &forwarder);
-        input->start();
-
-        MidiDeviceListEntry::Ptr entry (new MidiDeviceListEntry (controller->getPortName()));
-        entry->output = midi.openOutput (midi.getPortNames (false).indexOf (controller->getPortName()));
-        device = new KORVEN (entry);
+        auto connection = connectController (midi, *controller, forwarder);
+        input = std::move (connection.input);
+        device = connection.device;
         controller->waitUntilIdle();
         KORVEN::takeReply();
         controller->clearMessages();

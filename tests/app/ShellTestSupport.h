@@ -1,33 +1,15 @@
 #pragma once
 
-#include <juce_gui_basics/juce_gui_basics.h>
+#include "tests/MessagePump.h"
 
-#include <functional>
+#include <juce_gui_basics/juce_gui_basics.h>
 
 // Helpers for the shell's tests, which run on the message thread.
 namespace shelltest
 {
-    // Runs the message loop until `done` holds or the time is up; the result of `done`.
-    inline bool pumpUntil (const std::function<bool()>& done, int timeoutMs = 10000)
-    {
-        const auto end = juce::Time::getMillisecondCounter() + (juce::uint32) timeoutMs;
+    using ::pumpUntil;
 
-        while (! done())
-        {
-            if (juce::Time::getMillisecondCounter() > end)
-                return false;
-
-            juce::MessageManager::getInstance()->runDispatchLoopUntil (5);
-        }
-
-        return true;
-    }
-
-    // Lets everything queued so far (and what it queues in turn) run.
-    inline void pump (int milliseconds = 50)
-    {
-        juce::MessageManager::getInstance()->runDispatchLoopUntil (milliseconds);
-    }
+    inline void pump (int milliseconds = 50)   { pumpMessages (milliseconds); }
 
     // The direct child with that component name, as type T; null when there is none.
     template <typename T = juce::Label>

@@ -2,6 +2,8 @@
 
 #include "device/KORVEN.h"
 #include "device/MidiDevicePoller.h"
+#include "tests/MessagePump.h"
+#include "tests/sim/ControllerConnection.h"
 #include "tests/sim/ReplyForwarder.h"
 #include "tests/sim/SimulatedMidiSystem.h"
 
@@ -93,12 +95,9 @@ protected:
     {
         controller = &midi.addController (model, {}, bootLoader);
 
-        input = midi.openInput (midi.getPortNames (true).indexOf (controller->getPortName()), &forwarder);
-        input->start();
-
-        MidiDeviceListEntry::Ptr entry (new MidiDeviceListEntry (controller->getPortName()));
-        entry->output = midi.openOutput (midi.getPortNames (false).indexOf (controller->getPortName()));
-        device = new KORVEN (entry);
+        auto connection = connectController (midi, *controller, forwarder);
+        input = std::move (connection.input);
+        device = connection.device;
         controller->waitUntilIdle();
         clearReplyState();
         controller->clearMessages();
@@ -118,25 +117,3 @@ struct ChangeCounter final : public juce::ChangeListener
     void changeListenerCallback (juce::ChangeBroadcaster*) override { ++count; }
     int count = 0;
 };
-
-inline void pumpMessages (int milliseconds)
-{
-    juce::MessageManager::getInstance()->runDispatchLoopUntil (milliseconds);
-}
-
-// Pumps the message loop until the condition holds or the time runs out.
-template <typename Condition>
-bool pumpUntil (Condition condition, int timeoutMs = 10000)
-{
-    const auto end = juce::Time::getMillisecondCounter() + (juce::uint32) timeoutMs;
-
-    while (! condition())
-    {
-        if (juce::Time::getMillisecondCounter() > end)
-            return false;
-
-        pumpMessages (5);
-    }
-
-    return true;
-}
