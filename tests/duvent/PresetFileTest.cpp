@@ -94,6 +94,8 @@ TEST (DuventPresetFile, ReaderAcceptsItsOwnHeaderAndCopiesWhatFollows)
         { "other fifth byte", presetOf ({ 0x20, 0x15, 0x01, 0x04, 0x00 }, 718), true, 718 },
         { "wrong first byte", presetOf ({ 0x21, 0x15, 0x01, 0x04, 0x03 }, 718), false, 0 },
         { "wrong second byte", presetOf ({ 0x20, 0x16, 0x01, 0x04, 0x03 }, 718), false, 0 },
+        { "third byte 00", presetOf ({ 0x20, 0x15, 0x00, 0x04, 0x03 }, 718), false, 0 },
+        { "third byte 02", presetOf ({ 0x20, 0x15, 0x02, 0x04, 0x03 }, 718), false, 0 },
         { "wrong fourth byte", presetOf ({ 0x20, 0x15, 0x01, 0x05, 0x03 }, 718), false, 0 },
         { "NUBEL preset", presetOf (nubelHeader, 263), false, 0 },
     };
