@@ -236,6 +236,7 @@ TEST_F (MainContentTest, FirmwareVersionShowsTwoMinorDigitsAndZeroWithoutAnswer)
 {
     struct Case { int major, minor; bool silent; const char* expected; };
     const Case cases[] = { { 1, 7,  false, "Firmware Version: 1.07" },
+                           { 1, 9,  false, "Firmware Version: 1.09" },
                            { 2, 10, false, "Firmware Version: 2.10" },
                            { 0, 0,  false, "Firmware Version: 0.00" },
                            { 3, 45, true,  "Firmware Version: 0.00" } };
