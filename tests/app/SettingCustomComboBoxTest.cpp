@@ -100,6 +100,26 @@ TEST_F (SettingsListPopup, OpensOneColumnOfTwentyPixelItemsAtLeastAsWideAsTheLis
     EXPECT_TRUE (menu->getLocalBounds().contains (menu->getChildComponent (49)->getBounds()));
 }
 
+TEST_F (SettingsListPopup, ScrollsTheSelectedItemOfAListTallerThanTheScreenIntoView)
+{
+    // 128 values of 20 pixels each reach far below any screen: without scrolling the
+    // popup would show the first items and not the selected last one.
+    box->clear (juce::dontSendNotification);
+
+    for (int id = 1; id <= 128; ++id)
+        box->addItem (juce::String (id - 1), id);
+
+    box->setSelectedId (128, juce::dontSendNotification);
+
+    auto* menu = open();
+    ASSERT_NE (menu, nullptr);
+    ASSERT_EQ (menu->getNumChildComponents(), 128);
+
+    EXPECT_LE (menu->getBottom(), juce::Desktop::getInstance().getDisplays().getTotalBounds (true).getBottom());
+    EXPECT_TRUE (menu->getLocalBounds().contains (menu->getChildComponent (127)->getBounds()));
+    EXPECT_FALSE (menu->getLocalBounds().intersects (menu->getChildComponent (0)->getBounds()));
+}
+
 TEST_F (SettingsListPopup, TicksTheSelectedItemAndOffersNoDisabledOne)
 {
     box->setItemEnabled (3, false);
