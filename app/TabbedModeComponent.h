@@ -5,7 +5,9 @@
 
 #include <juce_gui_basics/juce_gui_basics.h>
 
+#include <functional>
 #include <utility>
+#include <vector>
 
 // What both models' editors share: the layer block that all pages edit, the
 // tabbed pages with the GLOBAL page first, the device pair and the "EDITED" mark.
@@ -101,7 +103,21 @@ protected:
         tabs.addTab (tabName, juce::Colour (tabColour), page, true);
 
         if constexpr (refreshesFromData<Page> (0))
-            globalPage->addEditingPage (*page, [page] { page->refreshFromData(); });
+        {
+            editingPageRefreshes.push_back ([page] { page->refreshFromData(); });
+            globalPage->addEditingPage (*page, editingPageRefreshes.back());
+        }
+    }
+
+    // Hands the fresh (cleared) layer image to the pages and shows it as it is, so
+    // that every list shows what Dump and Save would write. Each model's editor
+    // calls it once, when its pages are in place.
+    void showFreshImage()
+    {
+        distributeData();
+
+        for (auto& refresh : editingPageRefreshes)
+            refresh();
     }
 
     LayerBlock layerBlock;
@@ -120,6 +136,7 @@ private:
     KORVEN::Ptr inputDevice;
     KORVEN::Ptr outputDevice;
     GlobalPage* globalPage = nullptr;   // owned by tabs
+    std::vector<std::function<void()>> editingPageRefreshes;
     juce::TabbedComponent tabs;
 
     JUCE_DECLARE_NON_COPYABLE (TabbedModeComponent)

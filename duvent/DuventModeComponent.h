@@ -18,6 +18,7 @@ public:
         addPage ("FADER-TOUCH", fadersTouchPage);
         addPage ("ENCODERS", encodersPage);
         addPage ("BUTTONS", buttonsPage);
+        showFreshImage();
     }
 
     void distributeData() override

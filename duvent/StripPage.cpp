@@ -30,5 +30,8 @@ void StripPage::refreshFromData()
 void StripPage::comboBoxChanged (juce::ComboBox* changed)
 {
     updateDependentBoxes (changed);
+
+    // A default that a rule selected because of the pick is written with it.
+    rules.storeShownValues (changed, layerBlock);
     editedValue = true;
 }

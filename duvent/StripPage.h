@@ -24,7 +24,7 @@ public:
     void updateDependentBoxes (juce::ComboBox* changed);
     void refreshFromData();
 
-    // A user's pick: store and adapt, then mark the edit.
+    // A user's pick: store and adapt, store what the strip now shows, then mark the edit.
     void comboBoxChanged (juce::ComboBox* changed) override;
 
 protected:

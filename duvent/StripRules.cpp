@@ -28,6 +28,15 @@ namespace
         addItems (box);
     }
 
+    // A list that shows no item has no value to store: the byte stays as it was.
+    void storeShownValue (const SettingCustomComboBox& box, uint8_t* image)
+    {
+        const auto id = box.getSelectedId();
+
+        if (id > 0 && image != nullptr)
+            image[box.dataOffset] = (uint8_t) (id - 1);
+    }
+
     void selectFromImage (SettingCustomComboBox& box, const uint8_t* image)
     {
         select (box, image[box.dataOffset] + 1);
@@ -163,16 +172,24 @@ void StripRules::updateDependentBoxes (juce::ComboBox* changed, uint8_t* image)
 
 void StripRules::storeAndApply (const Entry& entry, SettingCustomComboBox& box, uint8_t* image) const
 {
-    const auto id = box.getSelectedId();
-
-    // A list that shows no item has no value to store: the byte stays as it was.
-    if (id > 0 && image != nullptr)
-        image[box.dataOffset] = (uint8_t) (id - 1);
+    storeShownValue (box, image);
 
     if (&box == &entry.strip->typeBox)
-        applyTypeRule (entry, id);
+        applyTypeRule (entry, box.getSelectedId());
     else if (&box == &entry.strip->minBox && entry.kind != StripKind::move)
-        applyMinRule (entry, id);
+        applyMinRule (entry, box.getSelectedId());
+}
+
+void StripRules::storeShownValues (juce::ComboBox* picked, uint8_t* image)
+{
+    if (auto* entry = findStrip (picked))
+    {
+        for (auto* box : getRecordBoxes (*entry->strip))
+            storeShownValue (*box, image);
+
+        if (entry->extraBox != nullptr)
+            storeShownValue (*entry->extraBox, image);
+    }
 }
 
 void StripRules::applyTypeRule (const Entry& entry, int type) const

@@ -11,7 +11,7 @@
 //
 // The rules change only what the lists show (items, selection, placeholder,
 // enabled state), always without notification, and store only the byte of the
-// list that changed.
+// list that changed. A user's pick then stores what its strip shows.
 class StripRules
 {
 public:
@@ -39,6 +39,11 @@ public:
     // its data offset (nothing when it shows no item) and adapts the other lists
     // of its strip. Lists of other strips are ignored.
     void updateDependentBoxes (juce::ComboBox* changed, uint8_t* image);
+
+    // After a user's pick and its rules: every list of the picked list's strip that
+    // shows an item stores it, so that what a rule selected is written with the pick.
+    // A list that shows none keeps its byte.
+    void storeShownValues (juce::ComboBox* picked, uint8_t* image);
 
     // Shows the image in every strip. May store a strip's TYPE and MIN VALUE bytes
     // back, unchanged when they name an item.

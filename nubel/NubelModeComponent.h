@@ -16,6 +16,7 @@ public:
         addPage ("FADERS", fadersPage);
         addPage ("ENCODERS", encodersPage);
         addPage ("BUTTONS", buttonsPage);
+        showFreshImage();
     }
 
     void distributeData() override

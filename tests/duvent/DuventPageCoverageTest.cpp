@@ -96,12 +96,12 @@ TEST (DuventPageCoverage, EveryImageByteIsEditedByExactlyOneListAsTheImageMapSay
     stripprobe::expectEachByteEditedOnce (pages.allStrips(), map, imageSize);
 }
 
-TEST (DuventPageCoverage, APickInAnyListWritesExactlyItsByteAndMarksTheEdit)
+TEST (DuventPageCoverage, APickInAnyListWritesItsByteWithWhatItsStripShowsAndMarksTheEdit)
 {
     EditingPages pages;
     std::fill (std::begin (pages.block.image), std::end (pages.block.image), (uint8_t) 0xaa);
 
-    stripprobe::expectEveryPickWritesOnlyItsByte (pages.allStrips(), pages.block.image, imageSize);
+    stripprobe::expectEveryPickWritesItsByte (pages.allStrips(), pages.block.image, imageSize);
 }
 
 TEST (DuventPageCoverage, APickFromTheListsPopupLandsInThePage)

@@ -144,10 +144,32 @@ namespace stripprobe
         return 0;
     }
 
+    // A user's pick of item `id` in list `recordByte` of the strip, on a page editing
+    // `image`; it reaches the page as its list's change notification. The list's byte
+    // then holds the pick, every other list of the strip that shows an item holds that
+    // in its byte (a default that a rule selected goes with the pick), a list that shows
+    // none keeps its byte, and no byte of another record changes.
+    inline void pickAndExpectStripInItsBytes (const Strip& strip, size_t recordByte, int id,
+                                              const uint8_t* image, int imageSize)
+    {
+        auto& box = *strip.boxes[recordByte];
+        auto expected = std::vector<uint8_t> (image, image + imageSize);
+        box.setSelectedId (id, juce::sendNotificationSync);
+        ASSERT_EQ (box.getSelectedId(), id);
+
+        for (auto* list : strip.boxes)
+            if (list->getSelectedId() > 0)
+                expected[(size_t) list->dataOffset] = (uint8_t) (list->getSelectedId() - 1);
+
+        for (int offset = 0; offset < imageSize; ++offset)
+            ASSERT_EQ (image[offset], expected[(size_t) offset]) << "image byte " << offset;
+    }
+
     // Picks in every list of the strips of pages editing `image`, as a user would, in
     // pickOrder: each list is enabled and offers an item, the pick stores its id minus
-    // one into the list's byte only and marks the edit, and every image byte is picked once.
-    inline void expectEveryPickWritesOnlyItsByte (const std::vector<Strip>& strips, const uint8_t* image, int imageSize)
+    // one into the list's byte and what the rest of its strip shows into theirs, and
+    // marks the edit; every image byte is picked once.
+    inline void expectEveryPickWritesItsByte (const std::vector<Strip>& strips, const uint8_t* image, int imageSize)
     {
         int picks = 0;
 
@@ -156,7 +178,6 @@ namespace stripprobe
             for (auto recordByte : pickOrder (strip.boxes.size()))
             {
                 auto& box = *strip.boxes[recordByte];
-                const auto before = std::vector<uint8_t> (image, image + imageSize);
                 const auto id = itemToPick (box, recordByte == 1);
                 SCOPED_TRACE (strip.label() + " " + strip.form() + ", record byte " + juce::String ((int) recordByte));
 
@@ -164,17 +185,13 @@ namespace stripprobe
                 ASSERT_GT (id, 0);
                 editedValue = false;
 
-                // A pick reaches the page as its list's change notification.
-                box.setSelectedId (id, juce::sendNotificationSync);
+                pickAndExpectStripInItsBytes (strip, recordByte, id, image, imageSize);
                 ++picks;
 
-                EXPECT_TRUE ((bool) editedValue.getValue());
+                if (::testing::Test::HasFatalFailure())
+                    return;
 
-                for (int offset = 0; offset < imageSize; ++offset)
-                {
-                    const auto expected = offset == box.dataOffset ? (uint8_t) (id - 1) : before[(size_t) offset];
-                    ASSERT_EQ (image[offset], expected) << "image byte " << offset;
-                }
+                EXPECT_TRUE ((bool) editedValue.getValue());
             }
         }
 
@@ -214,5 +231,16 @@ namespace stripprobe
 
         for (int offset = 0; offset < imageSize; ++offset)
             EXPECT_EQ (listsPerByte[offset], 1) << "lists editing byte " << offset;
+    }
+
+    // A record of a strip with `numBoxes` lists that holds none of a fresh strip's
+    // first selections: channel "5", NO. 60, MAX 100, BEHAVIOR "Toggle" or LED RING
+    // "Pan", MSB 7, LSB 9, with the given TYPE and MIN VALUE bytes.
+    inline std::vector<uint8_t> unusualRecord (size_t numBoxes, int type, int minimum)
+    {
+        if (numBoxes == 7)
+            return { 4, (uint8_t) type, 60, (uint8_t) minimum, 100, 7, 9 };
+
+        return { 4, (uint8_t) type, 60, (uint8_t) minimum, 100, 1, 7, 9 };
     }
 }

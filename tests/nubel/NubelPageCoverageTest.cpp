@@ -72,12 +72,12 @@ TEST (NubelPageCoverage, EachImageByteIsEditedByOneListWithTheMappedLabelAndReco
     stripprobe::expectEachByteEditedOnce (pages.allStrips(), map, imageSize);
 }
 
-TEST (NubelPageCoverage, EachPickWritesOnlyItsOwnByteAndMarksTheEdit)
+TEST (NubelPageCoverage, EachPickWritesItsByteWithWhatItsStripShowsAndMarksTheEdit)
 {
     NubelEditingPages pages;
     std::fill (std::begin (pages.block.image), std::end (pages.block.image), (uint8_t) 0x55);
 
-    stripprobe::expectEveryPickWritesOnlyItsByte (pages.allStrips(), pages.block.image, imageSize);
+    stripprobe::expectEveryPickWritesItsByte (pages.allStrips(), pages.block.image, imageSize);
 }
 
 TEST (NubelPageCoverage, RefreshShowsEveryPageAndSubTabWithoutMarkingAnEdit)
