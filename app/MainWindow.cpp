@@ -1,6 +1,8 @@
 #include "app/MainWindow.h"
 
+#include "app/ContentBounds.h"
 #include "app/MainContentComponent.h"
+#include "app/NativeDesktop.h"
 
 #include <Artwork.h>
 
@@ -14,11 +16,17 @@ KORVENApplication::MainWindow::MainWindow (const juce::String&)
     setTitleBarTextCentred (true);
     setUsingNativeTitleBar (true);
 
+    // Hidden on the desktop: the window manager estimates the frame while the content scans.
     addToDesktop();
+    NativeDesktop::requestFrameSize (*getPeer());
 
     // The content scans and attaches in its constructor; the window takes its size.
     setContentOwned (new MainContentComponent(), true);
-    centreWithSize (getWidth(), getHeight());
+
+    const auto& displays = juce::Desktop::getInstance().getDisplays();
+    const auto area = displays.getPrimaryDisplay() != nullptr ? NativeDesktop::usableArea (*displays.getPrimaryDisplay())
+                                                              : getParentMonitorArea();
+    setBounds (windowBoundsInArea (area, NativeDesktop::frameSize (*getPeer()), getWidth(), getHeight()));
 
     // The toolkit's setIcon only serves its own title bar; the native one takes it from the peer.
     getPeer()->setIcon (icon);

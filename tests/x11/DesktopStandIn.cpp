@@ -3,11 +3,20 @@
 #include <X11/Xatom.h>
 #include <X11/Xlib.h>
 
+#include <poll.h>
+
 namespace
 {
     Atom atom (Display* display, const char* name)
     {
         return XInternAtom (display, name, False);
+    }
+
+    void setProperty (Display* display, Window window, const char* name, Atom type, const std::vector<long>& items)
+    {
+        XChangeProperty (display, window, atom (display, name), type, 32, PropModeReplace,
+                         reinterpret_cast<const unsigned char*> (items.data()), (int) items.size());
+        XSync (display, False);
     }
 }
 
@@ -18,6 +27,11 @@ DesktopStandIn::DesktopStandIn()
 
 DesktopStandIn::~DesktopStandIn()
 {
+    stopAnswering = true;
+
+    if (answerer.joinable())
+        answerer.join();
+
     if (display != nullptr)
         XCloseDisplay (display);
 }
@@ -62,4 +76,44 @@ std::vector<long> DesktopStandIn::cardinals (unsigned long window, const char* p
 
     XFree (data);
     return items;
+}
+
+void DesktopStandIn::setWorkArea (int x, int y, int width, int height)
+{
+    setProperty (display, DefaultRootWindow (display), "_NET_WORKAREA", XA_CARDINAL, { x, y, width, height });
+}
+
+void DesktopStandIn::answerFrameRequests (int left, int right, int top, int bottom)
+{
+    // A connection of the answering thread's own, listening before the promise is
+    // made, so that no request can come in between.
+    auto* own = XOpenDisplay (nullptr);
+    XSelectInput (own, DefaultRootWindow (own), SubstructureNotifyMask);
+    XSync (own, False);
+
+    setProperty (display, DefaultRootWindow (display), "_NET_SUPPORTED", XA_ATOM,
+                 { (long) atom (display, "_NET_REQUEST_FRAME_EXTENTS") });
+
+    answerer = std::thread ([this, own, extents = std::vector<long> { left, right, top, bottom }]
+    {
+        const auto request = atom (own, "_NET_REQUEST_FRAME_EXTENTS");
+
+        while (! stopAnswering)
+        {
+            if (XPending (own) == 0)
+            {
+                pollfd fd { ConnectionNumber (own), POLLIN, 0 };
+                poll (&fd, 1, 20);
+                continue;
+            }
+
+            XEvent event;
+            XNextEvent (own, &event);
+
+            if (event.type == ClientMessage && event.xclient.message_type == request)
+                setProperty (own, event.xclient.window, "_NET_FRAME_EXTENTS", XA_CARDINAL, extents);
+        }
+
+        XCloseDisplay (own);
+    });
 }
