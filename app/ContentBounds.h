@@ -15,3 +15,16 @@ inline juce::Rectangle<int> contentBoundsForArea (int areaWidth, int areaHeight)
              juce::jmax (fraction (areaWidth, 0.65f), 980),
              juce::jmax (fraction (areaHeight, 0.7f), 740) };
 }
+
+// Where the window keeps the content's size and lies, frame included, centred in
+// the usable area of the display. Where the area is too small for it, the window
+// takes what the area leaves beside the frame.
+inline juce::Rectangle<int> windowBoundsInArea (juce::Rectangle<int> usableArea, juce::BorderSize<int> frame,
+                                                int contentWidth, int contentHeight)
+{
+    const auto room = frame.subtractedFrom (usableArea);
+    const juce::Rectangle<int> window (juce::jmin (contentWidth, room.getWidth()),
+                                       juce::jmin (contentHeight, room.getHeight()));
+
+    return frame.subtractedFrom (frame.addedTo (window).withCentre (usableArea.getCentre()));
+}

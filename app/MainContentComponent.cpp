@@ -178,6 +178,23 @@ void MainContentComponent::attachToShownEditor()
     resized();
 }
 
+// The controller's own input, or none: the output's device object asks for the
+// info at once, so the input is opened first.
+void MainContentComponent::openInputForOutput (int outputIndex)
+{
+    const auto index = devicePoller.findInputForOutput (outputIndex);
+    auto entry = devicePoller.getDeviceEntry (index, true);
+
+    if (entry == nullptr || ! isKorvenPort (entry->name))
+    {
+        inputDevice = nullptr;
+        return;
+    }
+
+    devicePoller.openInputDevice (index, this);
+    inputDevice = new KORVEN (entry);
+}
+
 void MainContentComponent::scanDevices()
 {
     releaseDevices();
@@ -193,17 +210,6 @@ void MainContentComponent::scanDevices()
     for (auto& hosted : editors)
         hosted.page.deviceComboBox.clear (juce::sendNotificationAsync);
 
-    for (int i = 0; i < devicePoller.getNumInputDevices(); ++i)
-    {
-        auto entry = devicePoller.getDeviceEntry (i, true);
-
-        if (entry != nullptr && isKorvenPort (entry->name))
-        {
-            devicePoller.openInputDevice (i, this);
-            inputDevice = new KORVEN (entry);
-        }
-    }
-
     // Ports are numbered per model in the choosers; the last matching port wins.
     std::array<int, 2> portsOfModel {};
 
@@ -214,6 +220,7 @@ void MainContentComponent::scanDevices()
         if (entry == nullptr || ! isKorvenPort (entry->name))
             continue;
 
+        openInputForOutput (i);
         devicePoller.openOutputDevice (i);
         replaceOutputDevice (new KORVEN (entry));
         showDeviceStatus();
@@ -263,16 +270,11 @@ void MainContentComponent::comboBoxChanged (juce::ComboBox* box)
     const auto id = box->getSelectedId();
     const auto index = id - 1;
 
-    // A side without a KORVEN port at that index keeps its device object. The
-    // replaced objects are only released: the editor lets go of them below.
-    if (auto entry = devicePoller.getDeviceEntry (index, true); entry != nullptr && isKorvenPort (entry->name))
-    {
-        devicePoller.openInputDevice (index, this);
-        inputDevice = new KORVEN (entry);
-    }
-
+    // Without a KORVEN output port at that index both devices stay. The replaced
+    // objects are only released: the editor lets go of them below.
     if (auto entry = devicePoller.getDeviceEntry (index, false); entry != nullptr && isKorvenPort (entry->name))
     {
+        openInputForOutput (index);
         devicePoller.openOutputDevice (index);
         replaceOutputDevice (new KORVEN (entry));
     }

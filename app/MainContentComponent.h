@@ -60,6 +60,7 @@ private:
     void replaceOutputDevice (KORVEN* newDevice);
     void releaseDevices();
     void attachToShownEditor();
+    void openInputForOutput (int outputIndex);
 
     juce::Image emblemImage;
     juce::Image wordmarkImage;

@@ -15,6 +15,15 @@ namespace
 
         return true;
     }
+
+    bool containsName (const juce::ReferenceCountedArray<MidiDeviceListEntry>& entries, const juce::String& name)
+    {
+        for (auto* e : entries)
+            if (e->name == name)
+                return true;
+
+        return false;
+    }
 }
 
 MidiDevicePoller::MidiDevicePoller()
@@ -136,4 +145,29 @@ MidiDeviceListEntry::Ptr MidiDevicePoller::getDeviceEntry (int index, bool isInp
 {
     const auto& entries = isInput ? inputEntries : outputEntries;
     return juce::isPositiveAndBelow (index, entries.size()) ? entries.getUnchecked (index) : nullptr;
+}
+
+int MidiDevicePoller::findInputForOutput (int outputIndex) const
+{
+    const auto output = getDeviceEntry (outputIndex, false);
+
+    if (output == nullptr)
+        return -1;
+
+    int sameNameBefore = 0;
+
+    for (int i = 0; i < outputIndex; ++i)
+        if (outputEntries.getUnchecked (i)->name == output->name)
+            ++sameNameBefore;
+
+    for (int i = 0; i < inputEntries.size(); ++i)
+        if (inputEntries.getUnchecked (i)->name == output->name && sameNameBefore-- == 0)
+            return i;
+
+    // Only where no input carries the name: the same position, if that input is no other output's own.
+    if (containsName (inputEntries, output->name))
+        return -1;
+
+    const auto input = getDeviceEntry (outputIndex, true);
+    return input != nullptr && ! containsName (outputEntries, input->name) ? outputIndex : -1;
 }

@@ -24,6 +24,12 @@ public:
     int getNumOutputDevices() const;
     MidiDeviceListEntry::Ptr getDeviceEntry (int index, bool isInput) const;
 
+    // The position of the input port that belongs to the output port at `outputIndex`:
+    // the n-th input of the output's name for the n-th output of that name. Where no
+    // input carries that name, the input at the same position, unless another output
+    // carries the input's name. -1 when there is none.
+    int findInputForOutput (int outputIndex) const;
+
 private:
     juce::ReferenceCountedArray<MidiDeviceListEntry> inputEntries;
     juce::ReferenceCountedArray<MidiDeviceListEntry> outputEntries;

@@ -125,6 +125,28 @@ namespace
             EXPECT_NE (shownPage().getInputDevice(), nullptr);
         }
 
+        // A NUBEL that answers with its own firmware version, so that the status line
+        // tells which controller's input is open.
+        SimulatedController& addNubelWithVersion210()
+        {
+            auto& nubel = sim->addController (KorvenModel::nubel);
+            DeviceInfo info;
+            info.firmwareMajor = 2;
+            info.firmwareMinor = 10;
+            nubel.setDeviceInfo (info);
+            return nubel;
+        }
+
+        // The shown editor holds the open input of the controller behind `portName`,
+        // whose answer to the info request shows in the status line.
+        void expectOwnInputOpen (const juce::String& portName, const juce::String& versionText)
+        {
+            EXPECT_EQ (label ("firmwareVersion").getText(), versionText);
+            ASSERT_NE (shownPage().getInputDevice(), nullptr);
+            EXPECT_EQ (shownPage().getInputDevice()->getDeviceName(), portName);
+            EXPECT_EQ (sim->getNumOpenPorts (true, portName), 1);
+        }
+
         std::optional<SimulatedMidiSystem> sim;
         std::optional<ObservedPortSystem> observed;
         std::unique_ptr<MainContentComponent> content;
@@ -555,4 +577,45 @@ TEST_F (MainContentTest, ARunningTransferIsStoppedBeforeItsPortCloses)
         content.reset();
         device = nullptr;
     }
+}
+
+TEST_F (MainContentTest, APickedControllerIsHeardOnItsOwnInput)
+{
+    // An output-only synth puts the outputs one position behind the inputs.
+    sim->addPort (true, plainPort);
+    sim->addPort (false, plainPort);
+    sim->addPort (false, "Synth Out");
+    sim->addController (KorvenModel::duvent);
+    addNubelWithVersion210();
+    auto& c = start();
+
+    ASSERT_TRUE (pumpUntil ([&] { return sim->getNumOpenCalls (false) >= 4; }));
+    pump (300);
+    ASSERT_TRUE (isShown (c.getNubelEditor()));
+    expectOwnInputOpen ("KORVEN NUBEL MIDI 1", "Firmware Version: 2.10");
+
+    nubelPage().deviceComboBox.setSelectedId (3, juce::sendNotificationSync);
+
+    EXPECT_TRUE (isShown (c.getDuventEditor()));
+    expectOwnInputOpen ("KORVEN DUVENT MIDI 1", "Firmware Version: 1.05");
+
+    // Later reads go through the same pair.
+    ASSERT_NE (shownPage().getOutputDevice(), nullptr);
+    EXPECT_EQ (shownPage().getOutputDevice()->getFirmwareMajor(), 1);
+}
+
+TEST_F (MainContentTest, TheScanPairsTheControllersByNameWhenTheListsDifferInOrder)
+{
+    sim->addController (KorvenModel::duvent);
+    addNubelWithVersion210();
+    sim->movePort (true, 1, 0);   // inputs: NUBEL, DUVENT; outputs: DUVENT, NUBEL
+    auto& c = start();
+
+    // The last output decides, and the scan reads its version through its own input.
+    EXPECT_TRUE (isShown (c.getNubelEditor()));
+    expectOwnInputOpen ("KORVEN NUBEL MIDI 1", "Firmware Version: 2.10");
+
+    // So do the choosers' queued notifications.
+    settleAfterAttaches (4);
+    expectOwnInputOpen ("KORVEN NUBEL MIDI 1", "Firmware Version: 2.10");
 }

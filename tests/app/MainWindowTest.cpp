@@ -5,6 +5,7 @@
 #include "tests/app/ObservedPortSystem.h"
 #include "tests/app/ShellTestSupport.h"
 #include "tests/sim/SimulatedMidiSystem.h"
+#include "tests/x11/DesktopStandIn.h"
 
 #include <gtest/gtest.h>
 
@@ -65,18 +66,22 @@ TEST (MainWindow, OpensCentredWithTheContentsFixedSizeAndItsOwnTitle)
     shelltest::writeSnapshot (window, "window-no-controller");
 }
 
-TEST (MainWindow, BecomesVisibleOnlyAfterTheFirstScanHasAttached)
+TEST (MainWindow, AppearsOnceWithItsIconOnlyAfterTheFirstScanHasAttached)
 {
     SimulatedMidiSystem sim;
     ObservedPortSystem observed (sim);
+    DesktopStandIn desktop;
+    ASSERT_TRUE (desktop.isConnected());
     KORVEN::takeReply();
     sim.addController (KorvenModel::duvent);
 
-    int sent = 0, sentWhileShowing = 0;
+    // Asked from inside the scan and the attach: the toolkit's view and the X server's.
+    int sent = 0, sentWhileShowing = 0, sentWhileMapped = 0;
     observed.onSend = [&] (const juce::MidiMessage&)
     {
         ++sent;
         sentWhileShowing += anyWindowShowing() ? 1 : 0;
+        sentWhileMapped += desktop.countMappedTopLevelWindows() > 0 ? 1 : 0;
     };
 
     {
@@ -84,9 +89,19 @@ TEST (MainWindow, BecomesVisibleOnlyAfterTheFirstScanHasAttached)
         EXPECT_TRUE (window.isVisible());
         EXPECT_GE (sent, 3);   // the device info at attach, then the firmware minor and major numbers
         EXPECT_EQ (sentWhileShowing, 0);
-
+        EXPECT_EQ (sentWhileMapped, 0);
         observed.onSend = nullptr;
+
+        // One window reaches the desktop, and the native title bar gets the 34 x 27 icon from it.
+        EXPECT_TRUE (shelltest::pumpUntil ([&] { return desktop.countMappedTopLevelWindows() == 1; }));
+        const auto icon = desktop.cardinals ((unsigned long) (juce::pointer_sized_uint) window.getPeer()->getNativeHandle(),
+                                             "_NET_WM_ICON");
+        ASSERT_EQ (icon.size(), 2u + 34u * 27u);
+        EXPECT_EQ (icon[0], 34);
+        EXPECT_EQ (icon[1], 27);
+
         shelltest::pumpUntil ([&] { return sim.getNumOpenCalls (false) >= 3; });
+        EXPECT_EQ (desktop.countMappedTopLevelWindows(), 1);
         shelltest::writeSnapshot (window, "window-duvent");
     }
 

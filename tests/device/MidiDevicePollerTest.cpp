@@ -246,3 +246,35 @@ TEST (MidiDevicePoller, DestructionClosesHeldPorts)
 
     EXPECT_EQ (midi.getNumOpenPorts (true) + midi.getNumOpenPorts (false), 0);
 }
+
+TEST (MidiDevicePoller, PairsEachOutputWithTheInputOfItsName)
+{
+    struct Case { const char* what; Names inputs, outputs; std::vector<int> inputFor; };
+    const Case cases[] = {
+        { "an output-only port shifts the outputs",
+          { "Through", "DUVENT", "NUBEL" }, { "Through", "Synth", "DUVENT", "NUBEL" }, { 0, -1, 1, 2 } },
+        { "the lists in opposite orders",
+          { "NUBEL", "DUVENT" }, { "DUVENT", "NUBEL" }, { 1, 0 } },
+        { "the n-th port of a name pairs with the n-th of that name",
+          { "Through", "DUVENT", "DUVENT" }, { "DUVENT", "DUVENT", "Through" }, { 1, 2, 0 } },
+        { "a name with fewer inputs than outputs",
+          { "DUVENT", "Other" }, { "DUVENT", "DUVENT" }, { 0, -1 } },
+        { "names that differ: the same position, unless another output has that input's name",
+          { "DUVENT in", "NUBEL" }, { "DUVENT out", "Synth", "NUBEL" }, { 0, -1, 1 } },
+    };
+
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE (c.what);
+        SimulatedMidiSystem midi;
+        midi.setPortNames (true, juce::StringArray (c.inputs.data(), (int) c.inputs.size()));
+        midi.setPortNames (false, juce::StringArray (c.outputs.data(), (int) c.outputs.size()));
+        MidiDevicePoller poller;
+
+        for (int i = 0; i < (int) c.inputFor.size(); ++i)
+            EXPECT_EQ (poller.findInputForOutput (i), c.inputFor[(size_t) i]) << "output " << i;
+
+        EXPECT_EQ (poller.findInputForOutput (-1), -1);
+        EXPECT_EQ (poller.findInputForOutput ((int) c.outputs.size()), -1);
+    }
+}
