@@ -1,5 +1,6 @@
 #include "device/SysExCodec.h"
 #include "tests/device/DeviceTestSupport.h"
+#include "tests/device/WatchedOutputPort.h"
 
 #include <atomic>
 #include <mutex>
@@ -80,6 +81,17 @@ protected:
         device->addChangeListener (&changes);
         device->firmwareData.replaceAll (file.data(), file.size());
         device->startUpdate();
+    }
+
+    // Puts a watch between the device object and its output port; a block frame
+    // stays inside the send for up to holdMs.
+    std::shared_ptr<OutputPortWatch> watchOutput (int holdMs)
+    {
+        auto watch = std::make_shared<OutputPortWatch>();
+        watch->holdMs = holdMs;
+        watch->port = std::move (device->output);
+        device->output = std::make_unique<WatchedOutputPort> (watch);
+        return watch;
     }
 
     bool waitForEnd (int timeoutMs = 60000)
@@ -246,7 +258,8 @@ TEST_F (FirmwareTransfer, ShortAndLongFiles)
 {
     auto& c = attach (KorvenModel::nubel, true);
 
-    for (size_t size : { 40u, 1000u, 57344u, 57344u + 500u })
+    // From no file at all, which sends an image of zero bytes, to more than fits.
+    for (size_t size : { 0u, 40u, 1000u, 57344u, 57344u + 500u })
     {
         c.clearReceivedImage();
         changes.count = 0;
@@ -261,6 +274,43 @@ TEST_F (FirmwareTransfer, ShortAndLongFiles)
         EXPECT_EQ (c.getReceivedImage(), expectedImage (file)) << size;
         EXPECT_TRUE (c.isImageCrcValid()) << size;
     }
+}
+
+// Like the toolkit's ALSA output, the port fails when two threads send at once or
+// when it is closed under a sender: the device object lets one in at a time.
+TEST_F (FirmwareTransfer, CommandsWaitWhileABlockIsBeingSent)
+{
+    auto& c = attach (KorvenModel::duvent, true);
+    const auto watch = watchOutput (50);
+    startTransfer (firmwareFile (57344, 4, true));
+
+    // The message thread sends meanwhile, as clicks on MC would.
+    while (device->isThreadRunning())
+    {
+        device->setMode (1);
+        juce::Thread::sleep (1);
+    }
+
+    ASSERT_TRUE (waitForEnd());
+    EXPECT_EQ (device->getLastUpdateResult(), UpdateResult::completed);
+    EXPECT_EQ (c.getAcceptedBlocks(), allBlocks());
+    EXPECT_GT (c.getNumReceivedMessages(), 5 + 29);   // the commands got through
+    EXPECT_EQ (watch->longSendsEntered, 29);
+    EXPECT_EQ (watch->overlaps, 0);
+}
+
+TEST_F (FirmwareTransfer, ClosingWaitsForABlockBeingSent)
+{
+    attach (KorvenModel::nubel, true);
+    const auto watch = watchOutput (500);
+    startTransfer (firmwareFile (57344, 6, true));
+
+    ASSERT_TRUE (watch->waitFor ([&] { return watch->longSendsEntered > 0 && watch->inside > 0; }));
+    device->closeDevices();
+
+    EXPECT_TRUE (watch->closed);
+    EXPECT_EQ (watch->closesDuringSend, 0);
+    EXPECT_EQ (watch->overlaps, 0);
 }
 
 TEST_F (FirmwareTransfer, StopWhileWaitingEndsAtOnceAndSendsNothingMore)
