@@ -117,8 +117,11 @@ TEST_F (FirmwareTransfer, BootLoaderProbe)
                                               return true; }); },                             false },
     };
 
+    const auto isQuery = [] (const juce::MidiMessage& m) { return m.getSysExDataSize() == 20 && m.getSysExData()[3] == 0x36; };
+
     for (const auto& probe : cases)
     {
+        c.clearMessages();
         c.setBootLoader (true);
         c.setBootLoaderValue (1);
         c.setReplySizeChange (0);
@@ -129,9 +132,14 @@ TEST_F (FirmwareTransfer, BootLoaderProbe)
         EXPECT_EQ (device->isInUbootMode(), probe.inBootLoader) << probe.what;
         const auto elapsed = juce::Time::getMillisecondCounter() - start;
 
+        // About a second of asking, again every 4 ms (1 ms for the answer, 3 between).
         if (! probe.inBootLoader)
         {
             EXPECT_GE (elapsed, 1000u) << probe.what;
+            EXPECT_LT (elapsed, 2500u) << probe.what;
+            const auto gap = medianGapMs (c.getReceivedMessages(), isQuery);
+            EXPECT_GE (gap, 3.9) << probe.what;
+            EXPECT_LT (gap, 20.0) << probe.what;
         }
 
         c.setReplyDelayMs (0);
@@ -249,6 +257,26 @@ TEST_F (FirmwareTransfer, SendsTheWholeImageBlockByBlock)
         EXPECT_EQ (progressAtBlock[(size_t) i].first, i);
         EXPECT_DOUBLE_EQ (progressAtBlock[(size_t) i].second, i == 0 ? 0.0 : (i + 1) / 29.0) << i;
     }
+
+    // Paced by the acknowledgements: 3 ms after each one the next block goes out,
+    // and an acknowledgement is looked for every 3 ms.
+    std::vector<double> blockTimes, acknowledgeTimes;
+
+    for (const auto& m : received)
+        if (isBlockFrame (m))
+            blockTimes.push_back (m.getTimeStamp());
+
+    for (const auto& m : c.getSentMessages())
+        if (m.getSysExDataSize() > 3 && m.getSysExData()[3] == SimulatedController::acknowledgeCommand)
+            acknowledgeTimes.push_back (m.getTimeStamp());
+
+    ASSERT_EQ (blockTimes.size(), 29u);
+    ASSERT_EQ (acknowledgeTimes.size(), 29u);
+
+    for (size_t i = 0; i + 1 < 29; ++i)
+        EXPECT_GE (blockTimes[i + 1] - acknowledgeTimes[i], 2.9) << i;
+
+    EXPECT_LT (medianGapMs (received, isBlockFrame), 50.0);
 
     pumpMessages (50);
     EXPECT_EQ (changes.count, 1);
