@@ -151,9 +151,9 @@ void MainContentComponent::replaceOutputDevice (KORVEN* newDevice)
     outputDevice->addChangeListener (this);
 }
 
-// A transfer still running on the device is stopped: its port goes with it. The
-// end of a transfer is told here, never by a broadcast arriving after the shell
-// stopped listening. Every transfer's end leads here, once.
+// Stops a transfer still running on the device, whose port goes with it, and stops
+// listening. A transfer's end is told here, not on its broadcast, which a rescan
+// may have cut off: one that did not complete is reported unless the program ends.
 void MainContentComponent::letGoOfOutputDevice (bool reportUnfinishedUpdate)
 {
     if (outputDevice->isThreadRunning())

@@ -135,7 +135,7 @@ UpdateResult KORVEN::transferFirmware()
     auto* image = imageBuffer.get();
     const auto fileBytes = std::min (firmwareData.getSize(), (size_t) firmwareFileLimit);
 
-    // An empty block has no data to copy from.
+    // Without file data the memory block holds no buffer to copy from.
     if (fileBytes > 0)
         std::memcpy (image + firmwareBlockSize, firmwareData.getData(), fileBytes);
 
