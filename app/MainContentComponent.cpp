@@ -85,7 +85,7 @@ MainContentComponent::MainContentComponent()
 MainContentComponent::~MainContentComponent()
 {
     currentModeComponent = nullptr;
-    releaseDevices();
+    releaseDevices (false);
     devicePoller.removeChangeListener (this);
 
     auto editors = hostedEditors();
@@ -145,13 +145,29 @@ void MainContentComponent::showDeviceStatus()
 void MainContentComponent::replaceOutputDevice (KORVEN* newDevice)
 {
     if (outputDevice != nullptr)
-        outputDevice->removeChangeListener (this);
+        letGoOfOutputDevice (true);
 
     outputDevice = newDevice;
     outputDevice->addChangeListener (this);
 }
 
-void MainContentComponent::releaseDevices()
+// Stops a transfer still running on the device, whose port goes with it, and stops
+// listening. A transfer's end is told here, not on its broadcast, which a rescan
+// may have cut off: one that did not complete is reported unless the program ends.
+void MainContentComponent::letGoOfOutputDevice (bool reportUnfinishedUpdate)
+{
+    if (outputDevice->isThreadRunning())
+        outputDevice->stopUpdate();
+
+    outputDevice->removeChangeListener (this);
+
+    const auto result = outputDevice->getLastUpdateResult();
+
+    if (reportUnfinishedUpdate && result != UpdateResult::none && result != UpdateResult::completed)
+        Dialogs::getCurrent().showMessageAsync (Dialogs::Icon::warning, updateFailedText, {});
+}
+
+void MainContentComponent::releaseDevices (bool reportUnfinishedUpdate)
 {
     if (inputDevice != nullptr)
     {
@@ -161,11 +177,7 @@ void MainContentComponent::releaseDevices()
 
     if (outputDevice != nullptr)
     {
-        // The transfer thread may be sending: it must end before the port goes.
-        if (outputDevice->isThreadRunning())
-            outputDevice->stopUpdate();
-
-        outputDevice->removeChangeListener (this);
+        letGoOfOutputDevice (reportUnfinishedUpdate);
         outputDevice->closeDevices();
         outputDevice = nullptr;
     }
@@ -197,7 +209,7 @@ void MainContentComponent::openInputForOutput (int outputIndex)
 
 void MainContentComponent::scanDevices()
 {
-    releaseDevices();
+    releaseDevices (true);
 
     deviceNameLabel.setColour (juce::Label::textColourId, juce::Colours::orangered);
     deviceNameLabel.setText ("No KORVEN Device Connecting", juce::dontSendNotification);
@@ -247,12 +259,9 @@ void MainContentComponent::scanDevices()
 
 void MainContentComponent::changeListenerCallback (juce::ChangeBroadcaster* source)
 {
+    // The scan lets go of the device and so reports a transfer that did not complete.
     const auto transferEnded = outputDevice != nullptr
                             && source == static_cast<juce::ChangeBroadcaster*> (outputDevice.get());
-
-    // A transfer that the controller stopped acknowledging must not pass for a finished one.
-    if (transferEnded && outputDevice->getLastUpdateResult() == UpdateResult::noAcknowledge)
-        Dialogs::getCurrent().showMessageAsync (Dialogs::Icon::warning, updateFailedText, {});
 
     if (source == &devicePoller || transferEnded)
         scanDevices();

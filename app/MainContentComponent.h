@@ -40,8 +40,9 @@ public:
 
     static constexpr const char* editorVersion = "1.1.0";
 
-    // Shown when a firmware transfer ended because the controller stopped acknowledging blocks.
-    static constexpr const char* updateFailedText = "Update failed: the hardware stopped answering, please try the update again";
+    // Shown when a firmware transfer ended before the controller had acknowledged
+    // every block, whatever ended it.
+    static constexpr const char* updateFailedText = "Update not completed: the hardware did not receive the whole firmware, please try the update again";
 
 private:
     // One hosted editor with its GLOBAL page.
@@ -58,7 +59,8 @@ private:
     void showModelChoice (bool shouldShow);
     void showDeviceStatus();
     void replaceOutputDevice (KORVEN* newDevice);
-    void releaseDevices();
+    void letGoOfOutputDevice (bool reportUnfinishedUpdate);
+    void releaseDevices (bool reportUnfinishedUpdate);
     void attachToShownEditor();
     void openInputForOutput (int outputIndex);
 

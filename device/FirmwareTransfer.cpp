@@ -134,7 +134,10 @@ UpdateResult KORVEN::transferFirmware()
 
     auto* image = imageBuffer.get();
     const auto fileBytes = std::min (firmwareData.getSize(), (size_t) firmwareFileLimit);
-    std::memcpy (image + firmwareBlockSize, firmwareData.getData(), fileBytes);
+
+    // Without file data the memory block holds no buffer to copy from.
+    if (fileBytes > 0)
+        std::memcpy (image + firmwareBlockSize, firmwareData.getData(), fileBytes);
 
     // The CRC slot is summed with the file's own bytes, then overwritten.
     const auto imageCrc = computeCrc32 (crcInitialValue, image + firmwareBlockSize, (size_t) firmwareFileLimit);

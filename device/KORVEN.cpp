@@ -82,6 +82,8 @@ juce::MidiMessage KORVEN::makeCommand (const BootCommand& payload)
 
 void KORVEN::sendMessage (const juce::MidiMessage& message)
 {
+    const juce::ScopedLock sl (outputLock);
+
     if (output != nullptr)
         output->sendMessageNow (message);
 }
@@ -182,5 +184,7 @@ void KORVEN::setFootSwitchPolarity (int negative){ sendMessage (makeCommand (set
 void KORVEN::closeDevices()
 {
     closeInput();
+
+    const juce::ScopedLock sl (outputLock);
     output.reset();
 }

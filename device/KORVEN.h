@@ -137,6 +137,11 @@ private:
     UpdateResult transferFirmware();
     uint32_t exchangeBootCommand (const BootCommand& payload, bool checkQueryHeader);
 
+    // The toolkit's output port takes one sender at a time: every send, and the
+    // closing of the port, happens under this lock. Nobody sleeps or takes
+    // replyLock while holding it, so it is always the last lock taken.
+    juce::CriticalSection outputLock;
+
     std::unique_ptr<uint8_t[]> imageBuffer;
     DeviceInfo deviceInfo;
     std::atomic<UpdateResult> lastUpdateResult { UpdateResult::none };

@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <optional>
 
 using shelltest::findChild;
@@ -527,6 +528,53 @@ TEST_F (MainContentTest, ATransferThatIsNoLongerAcknowledgedIsReportedAndScansAg
     EXPECT_EQ (dialogs.shown[0].kind, ScriptedDialogs::Kind::asyncMessage);
     EXPECT_EQ (dialogs.shown[0].icon, Dialogs::Icon::warning);
     EXPECT_EQ (dialogs.shown[0].title, MainContentComponent::updateFailedText);
+}
+
+TEST_F (MainContentTest, AnUpdateCutShortIsReportedOnceExceptAtTheEnd)
+{
+    struct Case { const char* what; std::function<void()> cutShort; size_t warnings; };
+    const Case cases[] {
+        { "another port appears",        [this] { sim->addPort (false, plainPort); },                                        1 },
+        { "the user picks another port", [this] { duventPage().deviceComboBox.setSelectedId (1, juce::sendNotificationSync); }, 1 },
+        { "the program ends",            [this] { content.reset(); },                                                        0 },
+    };
+
+    for (const auto& tc : cases)
+    {
+        SCOPED_TRACE (tc.what);
+        auto& system = freshSystem();
+        dialogs.shown.clear();
+
+        // The DUVENT in its boot loader is listed last and so attached.
+        system.addController (KorvenModel::nubel);
+        auto& controller = system.addController (KorvenModel::duvent, {}, true);
+        controller.setAcknowledgeLimit (3);
+        start();
+        settleAfterAttaches (4);
+
+        auto device = duventPage().getOutputDevice();
+        ASSERT_NE (device, nullptr);
+        device->firmwareData.setSize (4096, true);
+        device->startUpdate();
+        ASSERT_TRUE (pumpUntil ([&] { return controller.getAcceptedBlocks().size() == 4; }));
+
+        tc.cutShort();
+        EXPECT_TRUE (pumpUntil ([&] { return ! device->isThreadRunning(); }));
+        pump (500);
+
+        EXPECT_FALSE (controller.hasCompleteImage());
+        ASSERT_EQ (dialogs.shown.size(), tc.warnings);
+
+        for (const auto& shown : dialogs.shown)
+        {
+            EXPECT_EQ (shown.kind, ScriptedDialogs::Kind::asyncMessage);
+            EXPECT_EQ (shown.icon, Dialogs::Icon::warning);
+            EXPECT_EQ (shown.title, MainContentComponent::updateFailedText);
+        }
+
+        content.reset();
+        device = nullptr;
+    }
 }
 
 TEST_F (MainContentTest, ARunningTransferIsStoppedBeforeItsPortCloses)

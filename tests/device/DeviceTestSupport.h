@@ -9,7 +9,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdint>
+#include <functional>
 #include <random>
 #include <vector>
 
@@ -57,6 +59,28 @@ inline std::vector<uint8_t> payloadOf (const juce::MidiMessage& m)
 inline juce::MidiMessage sysEx (const std::vector<uint8_t>& payload)
 {
     return juce::MidiMessage::createSysExMessage (payload.data(), (int) payload.size());
+}
+
+// The middle of the gaps (ms) between the arrival times of consecutive messages
+// that pass the test: steady pacing, unmoved by a stray late wake-up. -1 for
+// fewer than two such messages.
+inline double medianGapMs (const std::vector<juce::MidiMessage>& messages,
+                           const std::function<bool (const juce::MidiMessage&)>& isCounted)
+{
+    std::vector<double> times, gaps;
+
+    for (const auto& m : messages)
+        if (isCounted (m))
+            times.push_back (m.getTimeStamp());
+
+    for (size_t i = 1; i < times.size(); ++i)
+        gaps.push_back (times[i] - times[i - 1]);
+
+    if (gaps.empty())
+        return -1.0;
+
+    std::nth_element (gaps.begin(), gaps.begin() + (long) gaps.size() / 2, gaps.end());
+    return gaps[gaps.size() / 2];
 }
 
 // Empties the process-wide reply slot and acknowledgement flag.

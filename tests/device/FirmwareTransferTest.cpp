@@ -1,5 +1,6 @@
 #include "device/SysExCodec.h"
 #include "tests/device/DeviceTestSupport.h"
+#include "tests/device/WatchedOutputPort.h"
 
 #include <atomic>
 #include <mutex>
@@ -82,6 +83,17 @@ protected:
         device->startUpdate();
     }
 
+    // Puts a watch between the device object and its output port; a block frame
+    // stays inside the send for up to holdMs.
+    std::shared_ptr<OutputPortWatch> watchOutput (int holdMs)
+    {
+        auto watch = std::make_shared<OutputPortWatch>();
+        watch->holdMs = holdMs;
+        watch->port = std::move (device->output);
+        device->output = std::make_unique<WatchedOutputPort> (watch);
+        return watch;
+    }
+
     bool waitForEnd (int timeoutMs = 60000)
     {
         return pumpUntil ([this] { return changes.count > 0; }, timeoutMs);
@@ -105,8 +117,11 @@ TEST_F (FirmwareTransfer, BootLoaderProbe)
                                               return true; }); },                             false },
     };
 
+    const auto isQuery = [] (const juce::MidiMessage& m) { return m.getSysExDataSize() == 20 && m.getSysExData()[3] == 0x36; };
+
     for (const auto& probe : cases)
     {
+        c.clearMessages();
         c.setBootLoader (true);
         c.setBootLoaderValue (1);
         c.setReplySizeChange (0);
@@ -117,9 +132,14 @@ TEST_F (FirmwareTransfer, BootLoaderProbe)
         EXPECT_EQ (device->isInUbootMode(), probe.inBootLoader) << probe.what;
         const auto elapsed = juce::Time::getMillisecondCounter() - start;
 
+        // About a second of asking, again every 4 ms (1 ms for the answer, 3 between).
         if (! probe.inBootLoader)
         {
             EXPECT_GE (elapsed, 1000u) << probe.what;
+            EXPECT_LT (elapsed, 2500u) << probe.what;
+            const auto gap = medianGapMs (c.getReceivedMessages(), isQuery);
+            EXPECT_GE (gap, 3.9) << probe.what;
+            EXPECT_LT (gap, 20.0) << probe.what;
         }
 
         c.setReplyDelayMs (0);
@@ -238,6 +258,26 @@ TEST_F (FirmwareTransfer, SendsTheWholeImageBlockByBlock)
         EXPECT_DOUBLE_EQ (progressAtBlock[(size_t) i].second, i == 0 ? 0.0 : (i + 1) / 29.0) << i;
     }
 
+    // Paced by the acknowledgements: 3 ms after each one the next block goes out,
+    // and an acknowledgement is looked for every 3 ms.
+    std::vector<double> blockTimes, acknowledgeTimes;
+
+    for (const auto& m : received)
+        if (isBlockFrame (m))
+            blockTimes.push_back (m.getTimeStamp());
+
+    for (const auto& m : c.getSentMessages())
+        if (m.getSysExDataSize() > 3 && m.getSysExData()[3] == SimulatedController::acknowledgeCommand)
+            acknowledgeTimes.push_back (m.getTimeStamp());
+
+    ASSERT_EQ (blockTimes.size(), 29u);
+    ASSERT_EQ (acknowledgeTimes.size(), 29u);
+
+    for (size_t i = 0; i + 1 < 29; ++i)
+        EXPECT_GE (blockTimes[i + 1] - acknowledgeTimes[i], 2.9) << i;
+
+    EXPECT_LT (medianGapMs (received, isBlockFrame), 50.0);
+
     pumpMessages (50);
     EXPECT_EQ (changes.count, 1);
 }
@@ -246,7 +286,8 @@ TEST_F (FirmwareTransfer, ShortAndLongFiles)
 {
     auto& c = attach (KorvenModel::nubel, true);
 
-    for (size_t size : { 40u, 1000u, 57344u, 57344u + 500u })
+    // From no file at all, which sends an image of zero bytes, to more than fits.
+    for (size_t size : { 0u, 40u, 1000u, 57344u, 57344u + 500u })
     {
         c.clearReceivedImage();
         changes.count = 0;
@@ -261,6 +302,43 @@ TEST_F (FirmwareTransfer, ShortAndLongFiles)
         EXPECT_EQ (c.getReceivedImage(), expectedImage (file)) << size;
         EXPECT_TRUE (c.isImageCrcValid()) << size;
     }
+}
+
+// Like the toolkit's ALSA output, the port fails when two threads send at once or
+// when it is closed under a sender: the device object lets one in at a time.
+TEST_F (FirmwareTransfer, CommandsWaitWhileABlockIsBeingSent)
+{
+    auto& c = attach (KorvenModel::duvent, true);
+    const auto watch = watchOutput (50);
+    startTransfer (firmwareFile (57344, 4, true));
+
+    // The message thread sends meanwhile, as clicks on MC would.
+    while (device->isThreadRunning())
+    {
+        device->setMode (1);
+        juce::Thread::sleep (1);
+    }
+
+    ASSERT_TRUE (waitForEnd());
+    EXPECT_EQ (device->getLastUpdateResult(), UpdateResult::completed);
+    EXPECT_EQ (c.getAcceptedBlocks(), allBlocks());
+    EXPECT_GT (c.getNumReceivedMessages(), 5 + 29);   // the commands got through
+    EXPECT_EQ (watch->longSendsEntered, 29);
+    EXPECT_EQ (watch->overlaps, 0);
+}
+
+TEST_F (FirmwareTransfer, ClosingWaitsForABlockBeingSent)
+{
+    attach (KorvenModel::nubel, true);
+    const auto watch = watchOutput (500);
+    startTransfer (firmwareFile (57344, 6, true));
+
+    ASSERT_TRUE (watch->waitFor ([&] { return watch->longSendsEntered > 0 && watch->inside > 0; }));
+    device->closeDevices();
+
+    EXPECT_TRUE (watch->closed);
+    EXPECT_EQ (watch->closesDuringSend, 0);
+    EXPECT_EQ (watch->overlaps, 0);
 }
 
 TEST_F (FirmwareTransfer, StopWhileWaitingEndsAtOnceAndSendsNothingMore)

@@ -144,8 +144,15 @@ TEST_F (KorvenDevice, ASilentControllerGivesFallbacksAfterAbout100ms)
     const auto elapsed = millisecondsOf ([&] { answered = device->requestDeviceInfo(); });
     EXPECT_FALSE (answered);
     EXPECT_GE (elapsed, 100u);
-    EXPECT_LT (elapsed, 5000u);
-    EXPECT_GE (countCommand (c.getReceivedMessages(), 0x51), 2);   // asked again while waiting
+    EXPECT_LT (elapsed, 1000u);
+
+    // Asked again every 3 ms while waiting.
+    EXPECT_GE (countCommand (c.getReceivedMessages(), 0x51), 2);
+    const auto resendGap = medianGapMs (c.getReceivedMessages(), [] (const juce::MidiMessage& m) {
+        return m.getSysExDataSize() > 3 && m.getSysExData()[3] == 0x51;
+    });
+    EXPECT_GE (resendGap, 2.9);
+    EXPECT_LT (resendGap, 20.0);
 
     // Values fall back to 0; the flags keep the last accepted info, as does the info itself.
     EXPECT_EQ (device->getDeviceId(), 0);
@@ -159,6 +166,7 @@ TEST_F (KorvenDevice, ASilentControllerGivesFallbacksAfterAbout100ms)
     const auto twice = millisecondsOf ([&] { mc = device->isMcMode(); });
     EXPECT_TRUE (mc);
     EXPECT_GE (twice, 200u);
+    EXPECT_LT (twice, 2000u);
     EXPECT_FALSE (device->isFootSwitchNegative());
 }
 

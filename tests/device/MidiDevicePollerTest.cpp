@@ -172,6 +172,33 @@ TEST (MidiDevicePoller, TimerFollowsAChangeWithOneBroadcast)
     poller.removeChangeListener (&changes);
 }
 
+TEST (MidiDevicePoller, LooksAtTheListsAboutEvery300ms)
+{
+    SimulatedMidiSystem midi;
+    MidiDevicePoller poller;
+    ChangeCounter changes;
+    poller.addChangeListener (&changes);
+
+    // Waiting for the first change puts the test just after a look; each change
+    // made then waits a whole period for the next look.
+    midi.addPort (true, "Port 0");
+    ASSERT_TRUE (pumpUntil ([&] { return changes.count == 1; }));
+
+    constexpr juce::uint32 rounds = 3;
+    const auto start = juce::Time::getMillisecondCounter();
+
+    for (juce::uint32 i = 1; i <= rounds; ++i)
+    {
+        midi.addPort (true, "Port " + juce::String (i));
+        ASSERT_TRUE (pumpUntil ([&] { return changes.count == (int) i + 1; }));
+    }
+
+    const auto elapsed = juce::Time::getMillisecondCounter() - start;
+    EXPECT_GE (elapsed, rounds * 100);
+    EXPECT_LT (elapsed, rounds * 1500);
+    poller.removeChangeListener (&changes);
+}
+
 TEST (MidiDevicePoller, OpensPortsIntoTheirEntries)
 {
     SimulatedMidiSystem midi;
