@@ -453,36 +453,47 @@ GlobalPageBase::LayerRead GlobalPageBase::getLayer (int layer)
 
     const auto request = KORVEN::makeCommand (layerRequestSysEx, layer);
 
+    // What the slot holds before a request (a reply that came after an earlier
+    // request was given up) answers nothing of this one.
+    const auto ask = [&] (int waitMs)
+    {
+        KORVEN::takeReply();
+        outputDevice->sendMessage (request);
+        juce::Thread::sleep (waitMs);
+        return KORVEN::takeReply();
+    };
+
+    const auto isLayerDump = [] (const juce::MidiMessage& m)
+    {
+        return startsAsLayerFrame (m.getSysExData(), m.getSysExDataSize());
+    };
+
     // A fresh message per look: the toolkit's move assignment would leak a long reply.
     const auto reply = [&]
     {
-        outputDevice->sendMessage (request);
-        juce::Thread::sleep (table.firstReplyWaitMs);
-        auto first = KORVEN::takeReply();
+        auto first = ask (table.firstReplyWaitMs);
 
-        if (first.getSysExDataSize() > 0)
+        if (isLayerDump (first))
             return first;
 
-        outputDevice->sendMessage (request);
-        juce::Thread::sleep (table.secondReplyWaitMs);
-        return KORVEN::takeReply();
+        return ask (table.secondReplyWaitMs);
     }();
 
-    const auto replySize = reply.getSysExDataSize();
-
-    if (replySize <= 0)
+    if (! isLayerDump (reply))
         return LayerRead::noReply;
 
-    // Decoded in a copy of the block, so a frame that fails its check changes nothing.
-    // A short reply overwrites only the first bytes of the frame held before.
+    // Decoded in a copy of the block whose frame holds the reply and nothing of an
+    // earlier frame, so a reply that fails changes nothing.
     const auto& format = table.frameFormat;
+    const auto replySize = reply.getSysExDataSize();
     std::vector<uint8_t> scratch (layerBlock, layerBlock + format.blockSize());
-    std::memcpy (scratch.data() + format.frameOffset(), reply.getSysExData(),
-                 (size_t) std::min (replySize, format.frameSize()));
+    auto* frame = scratch.data() + format.frameOffset();
+    std::fill (frame, frame + format.frameSize(), uint8_t {});
+    std::memcpy (frame, reply.getSysExData(), (size_t) std::min (replySize, format.frameSize()));
 
     decodeLayerFrame (scratch.data(), format);
 
-    if (! checkLayerFrameCrc (scratch.data(), format))
+    if (replySize < format.frameSize() || ! checkLayerFrameCrc (scratch.data(), format))
     {
         Dialogs::getCurrent().showMessage (Icon::warning, "Data CRC error, please try get Layer again", {});
         return LayerRead::badCrc;
