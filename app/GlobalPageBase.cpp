@@ -438,9 +438,16 @@ void GlobalPageBase::attachNormalFirmware()
         negative.setToggleState (negativePolarity, juce::dontSendNotification);
     }
 
-    // Asynchronous: a list whose selection changes sends its value back.
-    deviceIdComboBox.setSelectedId (outputDevice->getDeviceId() + 1, juce::sendNotificationAsync);
-    globalChannelComboBox.setSelectedId (outputDevice->getGlobalChannel() + 1, juce::sendNotificationAsync);
+    // Asynchronous: a list whose selection changes sends its value back. So only a
+    // value that was read and names an item is selected; otherwise the list stays.
+    const auto selectReadValue = [] (juce::ComboBox& box, std::optional<int> value)
+    {
+        if (value.has_value() && box.indexOfItemId (*value + 1) >= 0)
+            box.setSelectedId (*value + 1, juce::sendNotificationAsync);
+    };
+
+    selectReadValue (deviceIdComboBox, outputDevice->readDeviceId());
+    selectReadValue (globalChannelComboBox, outputDevice->readGlobalChannel());
 
     removeChildComponent (updateProgressBar.get());
 }
@@ -537,13 +544,16 @@ void GlobalPageBase::buttonClicked (juce::Button* button)
 
 void GlobalPageBase::comboBoxChanged (juce::ComboBox* box)
 {
-    if (outputDevice == nullptr)
+    // A list that shows no item has no value to send.
+    const auto id = box->getSelectedId();
+
+    if (outputDevice == nullptr || id <= 0)
         return;
 
     if (box == &deviceIdComboBox)
-        outputDevice->setDeviceId ((uint8_t) (box->getSelectedId() - 1));
+        outputDevice->setDeviceId (id - 1);
     else if (box == &globalChannelComboBox)
-        outputDevice->setGlobalChannel ((uint8_t) (box->getSelectedId() - 1));
+        outputDevice->setGlobalChannel (id - 1);
 }
 
 void GlobalPageBase::standardClicked()
