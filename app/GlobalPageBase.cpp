@@ -358,10 +358,27 @@ void GlobalPageBase::enableDeviceControls()
     globalChannelComboBox.setEnabled (true);
 }
 
+// A page refreshed while disabled shows only CHANNEL and TYPE: one that becomes
+// enabled is refreshed, so that it shows the image.
+void GlobalPageBase::enableEditingPages (bool shouldBeEnabled)
+{
+    std::vector<EditingPage*> newlyEnabled;
+
+    for (auto& p : editingPages)
+    {
+        if (shouldBeEnabled && ! p.page->isEnabled())
+            newlyEnabled.push_back (&p);
+
+        p.page->setEnabled (shouldBeEnabled);
+    }
+
+    for (auto* p : newlyEnabled)
+        p->refresh();
+}
+
 void GlobalPageBase::enablePagesAndLayerButtons (bool shouldBeEnabled)
 {
-    for (auto& p : editingPages)
-        p.page->setEnabled (shouldBeEnabled);
+    enableEditingPages (shouldBeEnabled);
 
     for (auto* c : { &save, &load, &getA, &getB, &dumpA, &dumpB })
         c->setEnabled (shouldBeEnabled);
@@ -560,10 +577,7 @@ void GlobalPageBase::standardClicked()
 {
     standard.setToggleState (true, juce::dontSendNotification);
     mc.setToggleState (false, juce::dontSendNotification);
-
-    for (auto& p : editingPages)
-        p.page->setEnabled (true);
-
+    enableEditingPages (true);
     save.setEnabled (true);
     load.setEnabled (true);
 

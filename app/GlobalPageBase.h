@@ -47,7 +47,8 @@ public:
     bool setDevice (const KORVEN::Ptr& newInputDevice, const KORVEN::Ptr& newOutputDevice);
 
     // An editing page of the same editor: enabled with the mode, refreshed after a
-    // layer was read or loaded. Pages are refreshed in the order they were added.
+    // layer was read or loaded and when it becomes enabled. Pages are refreshed in
+    // the order they were added.
     void addEditingPage (juce::Component& page, std::function<void()> refreshFromData);
 
     enum class LayerRead { ok, noReply, badCrc };
@@ -138,6 +139,7 @@ private:
     std::vector<juce::Component*> polarityButtons();
     void enableDeviceControls();
     void disableDeviceControls();
+    void enableEditingPages (bool shouldBeEnabled);
     void enablePagesAndLayerButtons (bool shouldBeEnabled);
     void refreshEditingPages();
     void attachNormalFirmware();
