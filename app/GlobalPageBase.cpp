@@ -319,6 +319,50 @@ void GlobalPageBase::setStateText (const juce::String& text)
     configDataState.setText (text, juce::sendNotification);
 }
 
+void GlobalPageBase::setLayerBlockBytes (uint8_t* block)
+{
+    if (block == layerBlock)
+        return;
+
+    layerBlock = block;
+    markImageSaved();
+}
+
+std::vector<uint8_t> GlobalPageBase::imageBytes() const
+{
+    if (layerBlock == nullptr)
+        return {};
+
+    return { layerBlock, layerBlock + table.frameFormat.imageSize };
+}
+
+void GlobalPageBase::markImageSaved()
+{
+    savedImage = imageBytes();
+    keptImage.clear();
+}
+
+// Edits that were neither saved nor sent are replaced by the hardware's layer only
+// when the user agrees. A refusal holds while the image stays the one kept: every
+// scan attaches more than once.
+bool GlobalPageBase::mayReplaceImageFromHardware()
+{
+    const auto image = imageBytes();
+
+    if (image == savedImage)
+        return true;
+
+    if (image == keptImage)
+        return false;
+
+    if (Dialogs::getCurrent().askOkCancel (Icon::question, "Replace the unsaved changes with the layer from the hardware?",
+                                           "No keeps the editor's preset as it is.", "Yes", "No"))
+        return true;
+
+    keptImage = image;
+    return false;
+}
+
 bool GlobalPageBase::holdsLayerContent() const
 {
     return static_cast<bool> (editedValue.getValue()) || configDataState.getText (false) != "empty";
@@ -422,7 +466,8 @@ bool GlobalPageBase::setDevice (const KORVEN::Ptr& newInputDevice, const KORVEN:
 void GlobalPageBase::attachNormalFirmware()
 {
     // A bad layer is reported by getLayer itself; the attach goes on regardless.
-    getLayer (outputDevice->getCurrentLayer() == 0 ? 1 : 2);
+    if (mayReplaceImageFromHardware())
+        getLayer (outputDevice->getCurrentLayer() == 0 ? 1 : 2);
 
     update.setColour (juce::TextButton::buttonColourId, juce::Colour (buttonColour));
     update.setColour (juce::TextButton::textColourOffId, juce::Colour (buttonTextColour));
@@ -525,6 +570,7 @@ GlobalPageBase::LayerRead GlobalPageBase::getLayer (int layer)
 
     std::copy (scratch.begin(), scratch.end(), layerBlock);
     refreshEditingPages();
+    markImageSaved();
     return LayerRead::ok;
 }
 
@@ -540,6 +586,7 @@ bool GlobalPageBase::dumpLayer (int layer)
     encodeLayerFrame (layerBlock, format, layer);
     outputDevice->sendMessage (juce::MidiMessage::createSysExMessage (layerBlock + format.frameOffset(),
                                                                       format.frameSize()));
+    markImageSaved();
     return true;
 }
 
@@ -671,7 +718,8 @@ void GlobalPageBase::saveClicked()
     if (file == juce::File() || layerBlock == nullptr)
         return;
 
-    replaceFileContents (file, makePresetFile());
+    if (replaceFileContents (file, makePresetFile()))
+        markImageSaved();
 }
 
 void GlobalPageBase::loadClicked()
@@ -705,6 +753,7 @@ void GlobalPageBase::loadClicked()
         return showWrongFile();
 
     refreshEditingPages();
+    markImageSaved();
     dialogs.showMessageAsync (Icon::info, "File Chooser...", "You picked: " + file.getFileName());
     setStateText (file.getFileNameWithoutExtension());
 }

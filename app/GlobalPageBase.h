@@ -115,8 +115,8 @@ public:
 
 protected:
     // The editor's layer block, not owned; set by the model's page. The preset
-    // functions are not called while it is unset.
-    void setLayerBlockBytes (uint8_t* block) noexcept   { layerBlock = block; }
+    // functions are not called while it is unset. A new block's image counts as saved.
+    void setLayerBlockBytes (uint8_t* block);
 
     // The preset file of the model: made from the layer image, or read into it
     // (false, with the image unchanged, for a file of another kind).
@@ -135,6 +135,9 @@ private:
 
     void createProgressBar();
     void setStateText (const juce::String& text);
+    std::vector<uint8_t> imageBytes() const;
+    void markImageSaved();
+    bool mayReplaceImageFromHardware();
     bool holdsLayerContent() const;
     std::vector<juce::Component*> polarityButtons();
     void enableDeviceControls();
@@ -156,6 +159,8 @@ private:
     const GlobalPageModel& table;
     uint8_t* layerBlock = nullptr;
     juce::MemoryBlock presetData;
+    std::vector<uint8_t> savedImage;    // the image as last read, loaded, saved or dumped
+    std::vector<uint8_t> keptImage;     // unsaved edits the user chose to keep over the hardware's layer
     std::vector<EditingPage> editingPages;
     juce::FilenameComponent firmwareFileComponent { "File", {}, true, false, false, "*", {}, {} };
     std::unique_ptr<juce::ProgressBar> updateProgressBar;
@@ -179,7 +184,7 @@ public:
     }
 
     // The editor's layer block, not owned.
-    void setData (LayerBlock* block) noexcept
+    void setData (LayerBlock* block)
     {
         layerBlock = block;
         setLayerBlockBytes (reinterpret_cast<uint8_t*> (block));

@@ -10,6 +10,8 @@ using shelltest::pumpUntil;
 
 namespace
 {
+    const juce::String replaceQuestion = "Replace the unsaved changes with the layer from the hardware?";
+    const juce::String plainPort = "Midi Through Port-0";
 
     // Every list of an editor's editing pages, also those on tabs not shown.
     template <typename Editor>
@@ -107,6 +109,27 @@ namespace
 
         GlobalPageBase& page() { return *editor().getGlobalPage(); }
 
+        // The user's pick of another item in the first enabled list of the editing pages.
+        void editOneList()
+        {
+            for (auto* box : editingListsOf (editor()))
+            {
+                if (box->isEnabled() && box->getNumItems() > 2)
+                {
+                    box->setSelectedId (box->getSelectedId() == 2 ? 3 : 2, juce::sendNotificationSync);
+                    return;
+                }
+            }
+
+            FAIL() << "no list to edit";
+        }
+
+        int numQuestions (const juce::String& title) const
+        {
+            const auto titles = dialogs.titles();
+            return (int) std::count (titles.begin(), titles.end(), title);
+        }
+
         SimulatedMidiSystem midi;
         ScriptedDialogs dialogs;
         SimulatedController* controller = nullptr;
@@ -152,4 +175,56 @@ TYPED_TEST (GlobalPageInShellTest, PagesEnabledByStandardShowTheLayerReadInMcMod
     EXPECT_GT (shown, Traits::imageSize / 2);
     EXPECT_EQ (imageOf (editor), layer);
     EXPECT_TRUE (shell.dialogs.shown.empty());
+}
+
+TEST (GlobalPageInShell, ARescanAsksBeforeReplacingUnsavedEdits)
+{
+    // The page is the same for both models; each answer is tried on one of them.
+    {
+        SCOPED_TRACE ("No keeps the edits, asked once, and again after a new edit");
+        const auto layer = globalpagetest::randomImage (718, 21);
+        ShellWithController<DuventModeComponent> shell (layer, false);
+        EXPECT_TRUE (shell.dialogs.shown.empty());   // nothing unsaved: silent
+
+        shell.editOneList();
+        const auto edited = imageOf (shell.editor());
+        ASSERT_NE (edited, layer);
+
+        shell.midi.addPort (false, plainPort);
+        shell.settle (6);
+
+        EXPECT_EQ (shell.numQuestions (replaceQuestion), 1);
+        EXPECT_EQ (imageOf (shell.editor()), edited);
+        EXPECT_EQ (shell.page().configDataState.getText(), "Za DA D4 Iveze Rirezo");
+        EXPECT_NE (shell.page().getOutputDevice(), nullptr);
+
+        shell.editOneList();
+        const auto editedAgain = imageOf (shell.editor());
+        shell.midi.addPort (true, plainPort);
+        shell.settle (9);
+
+        EXPECT_EQ (shell.numQuestions (replaceQuestion), 2);
+        EXPECT_EQ (imageOf (shell.editor()), editedAgain);
+
+        const auto& question = shell.dialogs.shown.back();
+        EXPECT_EQ (question.kind, ScriptedDialogs::Kind::question);
+        EXPECT_EQ (question.firstButton, "Yes");
+        EXPECT_EQ (question.secondButton, "No");
+    }
+
+    {
+        SCOPED_TRACE ("Yes reads the controller's layer");
+        const auto layer = globalpagetest::randomImage (263, 22);
+        ShellWithController<NubelModeComponent> shell (layer, false);
+
+        shell.editOneList();
+        ASSERT_NE (imageOf (shell.editor()), layer);
+
+        shell.dialogs.answers = { true };
+        shell.midi.addPort (false, plainPort);
+        shell.settle (6);
+
+        EXPECT_EQ (shell.numQuestions (replaceQuestion), 1);
+        EXPECT_EQ (imageOf (shell.editor()), layer);
+    }
 }
