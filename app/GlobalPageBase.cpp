@@ -40,24 +40,35 @@ namespace
         button.setColour (juce::TextButton::textColourOnId, juce::Colour (GlobalPageBase::accentColour));
     }
 
-    // Through a temporary file in the same folder, so a failed write leaves the old file whole.
-    bool replaceFileContents (const juce::File& target, const juce::MemoryBlock& data)
+    // Through a temporary file in the same folder, so a failed write leaves the old
+    // file whole; the old file is replaced, not written into.
+    juce::Result replaceFileContents (const juce::File& target, const juce::MemoryBlock& data)
     {
+        if (target.isDirectory())
+            return juce::Result::fail ("A folder of that name is in the way.");
+
         juce::TemporaryFile temporary (target);
 
         {
             juce::FileOutputStream out (temporary.getFile());
 
-            if (out.failedToOpen() || ! out.write (data.getData(), data.getSize()))
-                return false;
+            if (out.failedToOpen())
+                return out.getStatus();
 
+            const auto written = out.write (data.getData(), data.getSize());
             out.flush();
 
             if (out.getStatus().failed())
-                return false;
+                return out.getStatus();
+
+            if (! written)
+                return juce::Result::fail ("The file could not be written whole.");
         }
 
-        return temporary.overwriteTargetFileWithTemporary();
+        if (! temporary.overwriteTargetFileWithTemporary())
+            return juce::Result::fail ("The old file could not be replaced.");
+
+        return juce::Result::ok();
     }
 
     juce::String layerLetter (int layer)
@@ -363,9 +374,11 @@ bool GlobalPageBase::mayReplaceImageFromHardware()
     return false;
 }
 
+// A detach sets the state text to "empty" but leaves a layer read or loaded before.
 bool GlobalPageBase::holdsLayerContent() const
 {
-    return static_cast<bool> (editedValue.getValue()) || configDataState.getText (false) != "empty";
+    return static_cast<bool> (editedValue.getValue()) || configDataState.getText (false) != "empty"
+        || holdsReadOrLoadedLayer;
 }
 
 std::vector<juce::Component*> GlobalPageBase::polarityButtons()
@@ -571,6 +584,7 @@ GlobalPageBase::LayerRead GlobalPageBase::getLayer (int layer)
     std::copy (scratch.begin(), scratch.end(), layerBlock);
     refreshEditingPages();
     markImageSaved();
+    holdsReadOrLoadedLayer = true;
     return LayerRead::ok;
 }
 
@@ -713,13 +727,31 @@ void GlobalPageBase::saveClicked()
     if (! dialogs.askOkCancel (Icon::info, "SAVE preset to Computer?", {}, "Yes", "No"))
         return;
 
-    const auto file = dialogs.browseForFileToSave ("Choose a file to save...", presetFolder(), "*.bin", true);
+    auto file = dialogs.browseForFileToSave ("Choose a file to save...", presetFolder(), "*.bin", true);
 
     if (file == juce::File() || layerBlock == nullptr)
         return;
 
-    if (replaceFileContents (file, makePresetFile()))
-        markImageSaved();
+    // Load lists "*.bin" files only. The dialog warned about the name typed, not this one.
+    if (file.getFileExtension().isEmpty())
+    {
+        file = file.withFileExtension ("bin");
+
+        if (file.exists() && ! dialogs.askOkCancel (Icon::warning, "Replace the existing file?",
+                                                    file.getFileName() + " already exists in this folder.", "Yes", "No"))
+            return;
+    }
+
+    const auto result = replaceFileContents (file, makePresetFile());
+
+    if (result.failed())
+    {
+        dialogs.showMessage (Icon::warning, "The preset file could not be saved",
+                             file.getFullPathName() + "\n" + result.getErrorMessage());
+        return;
+    }
+
+    markImageSaved();
 }
 
 void GlobalPageBase::loadClicked()
@@ -747,13 +779,14 @@ void GlobalPageBase::loadClicked()
     presetData.reset();
 
     if (! file.loadFileAsData (presetData))
-        return;
+        return dialogs.showMessage (Icon::warning, "The preset file could not be read", file.getFullPathName());
 
     if (! readPresetFile (presetData))
         return showWrongFile();
 
     refreshEditingPages();
     markImageSaved();
+    holdsReadOrLoadedLayer = true;
     dialogs.showMessageAsync (Icon::info, "File Chooser...", "You picked: " + file.getFileName());
     setStateText (file.getFileNameWithoutExtension());
 }

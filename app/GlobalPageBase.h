@@ -161,6 +161,7 @@ private:
     juce::MemoryBlock presetData;
     std::vector<uint8_t> savedImage;    // the image as last read, loaded, saved or dumped
     std::vector<uint8_t> keptImage;     // unsaved edits the user chose to keep over the hardware's layer
+    bool holdsReadOrLoadedLayer = false;
     std::vector<EditingPage> editingPages;
     juce::FilenameComponent firmwareFileComponent { "File", {}, true, false, false, "*", {}, {} };
     std::unique_ptr<juce::ProgressBar> updateProgressBar;
