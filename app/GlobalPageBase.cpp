@@ -40,24 +40,35 @@ namespace
         button.setColour (juce::TextButton::textColourOnId, juce::Colour (GlobalPageBase::accentColour));
     }
 
-    // Through a temporary file in the same folder, so a failed write leaves the old file whole.
-    bool replaceFileContents (const juce::File& target, const juce::MemoryBlock& data)
+    // Through a temporary file in the same folder, so a failed write leaves the old
+    // file whole; the old file is replaced, not written into.
+    juce::Result replaceFileContents (const juce::File& target, const juce::MemoryBlock& data)
     {
+        if (target.isDirectory())
+            return juce::Result::fail ("A folder of that name is in the way.");
+
         juce::TemporaryFile temporary (target);
 
         {
             juce::FileOutputStream out (temporary.getFile());
 
-            if (out.failedToOpen() || ! out.write (data.getData(), data.getSize()))
-                return false;
+            if (out.failedToOpen())
+                return out.getStatus();
 
+            const auto written = out.write (data.getData(), data.getSize());
             out.flush();
 
             if (out.getStatus().failed())
-                return false;
+                return out.getStatus();
+
+            if (! written)
+                return juce::Result::fail ("The file could not be written whole.");
         }
 
-        return temporary.overwriteTargetFileWithTemporary();
+        if (! temporary.overwriteTargetFileWithTemporary())
+            return juce::Result::fail ("The old file could not be replaced.");
+
+        return juce::Result::ok();
     }
 
     juce::String layerLetter (int layer)
@@ -319,9 +330,55 @@ void GlobalPageBase::setStateText (const juce::String& text)
     configDataState.setText (text, juce::sendNotification);
 }
 
+void GlobalPageBase::setLayerBlockBytes (uint8_t* block)
+{
+    if (block == layerBlock)
+        return;
+
+    layerBlock = block;
+    markImageSaved();
+}
+
+std::vector<uint8_t> GlobalPageBase::imageBytes() const
+{
+    if (layerBlock == nullptr)
+        return {};
+
+    return { layerBlock, layerBlock + table.frameFormat.imageSize };
+}
+
+void GlobalPageBase::markImageSaved()
+{
+    savedImage = imageBytes();
+    keptImage.clear();
+}
+
+// Edits that were neither saved nor sent are replaced by the hardware's layer only
+// when the user agrees. A refusal holds while the image stays the one kept: every
+// scan attaches more than once.
+bool GlobalPageBase::mayReplaceImageFromHardware()
+{
+    const auto image = imageBytes();
+
+    if (image == savedImage)
+        return true;
+
+    if (image == keptImage)
+        return false;
+
+    if (Dialogs::getCurrent().askOkCancel (Icon::question, "Replace the unsaved changes with the layer from the hardware?",
+                                           "No keeps the editor's preset as it is.", "Yes", "No"))
+        return true;
+
+    keptImage = image;
+    return false;
+}
+
+// A detach sets the state text to "empty" but leaves a layer read or loaded before.
 bool GlobalPageBase::holdsLayerContent() const
 {
-    return static_cast<bool> (editedValue.getValue()) || configDataState.getText (false) != "empty";
+    return static_cast<bool> (editedValue.getValue()) || configDataState.getText (false) != "empty"
+        || holdsReadOrLoadedLayer;
 }
 
 std::vector<juce::Component*> GlobalPageBase::polarityButtons()
@@ -358,10 +415,27 @@ void GlobalPageBase::enableDeviceControls()
     globalChannelComboBox.setEnabled (true);
 }
 
+// A page refreshed while disabled shows only CHANNEL and TYPE: one that becomes
+// enabled is refreshed, so that it shows the image.
+void GlobalPageBase::enableEditingPages (bool shouldBeEnabled)
+{
+    std::vector<EditingPage*> newlyEnabled;
+
+    for (auto& p : editingPages)
+    {
+        if (shouldBeEnabled && ! p.page->isEnabled())
+            newlyEnabled.push_back (&p);
+
+        p.page->setEnabled (shouldBeEnabled);
+    }
+
+    for (auto* p : newlyEnabled)
+        p->refresh();
+}
+
 void GlobalPageBase::enablePagesAndLayerButtons (bool shouldBeEnabled)
 {
-    for (auto& p : editingPages)
-        p.page->setEnabled (shouldBeEnabled);
+    enableEditingPages (shouldBeEnabled);
 
     for (auto* c : { &save, &load, &getA, &getB, &dumpA, &dumpB })
         c->setEnabled (shouldBeEnabled);
@@ -405,7 +479,8 @@ bool GlobalPageBase::setDevice (const KORVEN::Ptr& newInputDevice, const KORVEN:
 void GlobalPageBase::attachNormalFirmware()
 {
     // A bad layer is reported by getLayer itself; the attach goes on regardless.
-    getLayer (outputDevice->getCurrentLayer() == 0 ? 1 : 2);
+    if (mayReplaceImageFromHardware())
+        getLayer (outputDevice->getCurrentLayer() == 0 ? 1 : 2);
 
     update.setColour (juce::TextButton::buttonColourId, juce::Colour (buttonColour));
     update.setColour (juce::TextButton::textColourOffId, juce::Colour (buttonTextColour));
@@ -438,9 +513,16 @@ void GlobalPageBase::attachNormalFirmware()
         negative.setToggleState (negativePolarity, juce::dontSendNotification);
     }
 
-    // Asynchronous: a list whose selection changes sends its value back.
-    deviceIdComboBox.setSelectedId (outputDevice->getDeviceId() + 1, juce::sendNotificationAsync);
-    globalChannelComboBox.setSelectedId (outputDevice->getGlobalChannel() + 1, juce::sendNotificationAsync);
+    // Asynchronous: a list whose selection changes sends its value back. So only a
+    // value that was read and names an item is selected; otherwise the list stays.
+    const auto selectReadValue = [] (juce::ComboBox& box, std::optional<int> value)
+    {
+        if (value.has_value() && box.indexOfItemId (*value + 1) >= 0)
+            box.setSelectedId (*value + 1, juce::sendNotificationAsync);
+    };
+
+    selectReadValue (deviceIdComboBox, outputDevice->readDeviceId());
+    selectReadValue (globalChannelComboBox, outputDevice->readGlobalChannel());
 
     removeChildComponent (updateProgressBar.get());
 }
@@ -453,36 +535,47 @@ GlobalPageBase::LayerRead GlobalPageBase::getLayer (int layer)
 
     const auto request = KORVEN::makeCommand (layerRequestSysEx, layer);
 
+    // What the slot holds before a request (a reply that came after an earlier
+    // request was given up) answers nothing of this one.
+    const auto ask = [&] (int waitMs)
+    {
+        KORVEN::takeReply();
+        outputDevice->sendMessage (request);
+        juce::Thread::sleep (waitMs);
+        return KORVEN::takeReply();
+    };
+
+    const auto isLayerDump = [] (const juce::MidiMessage& m)
+    {
+        return startsAsLayerFrame (m.getSysExData(), m.getSysExDataSize());
+    };
+
     // A fresh message per look: the toolkit's move assignment would leak a long reply.
     const auto reply = [&]
     {
-        outputDevice->sendMessage (request);
-        juce::Thread::sleep (table.firstReplyWaitMs);
-        auto first = KORVEN::takeReply();
+        auto first = ask (table.firstReplyWaitMs);
 
-        if (first.getSysExDataSize() > 0)
+        if (isLayerDump (first))
             return first;
 
-        outputDevice->sendMessage (request);
-        juce::Thread::sleep (table.secondReplyWaitMs);
-        return KORVEN::takeReply();
+        return ask (table.secondReplyWaitMs);
     }();
 
-    const auto replySize = reply.getSysExDataSize();
-
-    if (replySize <= 0)
+    if (! isLayerDump (reply))
         return LayerRead::noReply;
 
-    // Decoded in a copy of the block, so a frame that fails its check changes nothing.
-    // A short reply overwrites only the first bytes of the frame held before.
+    // Decoded in a copy of the block whose frame holds the reply and nothing of an
+    // earlier frame, so a reply that fails changes nothing.
     const auto& format = table.frameFormat;
+    const auto replySize = reply.getSysExDataSize();
     std::vector<uint8_t> scratch (layerBlock, layerBlock + format.blockSize());
-    std::memcpy (scratch.data() + format.frameOffset(), reply.getSysExData(),
-                 (size_t) std::min (replySize, format.frameSize()));
+    auto* frame = scratch.data() + format.frameOffset();
+    std::fill (frame, frame + format.frameSize(), uint8_t {});
+    std::memcpy (frame, reply.getSysExData(), (size_t) std::min (replySize, format.frameSize()));
 
     decodeLayerFrame (scratch.data(), format);
 
-    if (! checkLayerFrameCrc (scratch.data(), format))
+    if (replySize < format.frameSize() || ! checkLayerFrameCrc (scratch.data(), format))
     {
         Dialogs::getCurrent().showMessage (Icon::warning, "Data CRC error, please try get Layer again", {});
         return LayerRead::badCrc;
@@ -490,6 +583,8 @@ GlobalPageBase::LayerRead GlobalPageBase::getLayer (int layer)
 
     std::copy (scratch.begin(), scratch.end(), layerBlock);
     refreshEditingPages();
+    markImageSaved();
+    holdsReadOrLoadedLayer = true;
     return LayerRead::ok;
 }
 
@@ -505,6 +600,7 @@ bool GlobalPageBase::dumpLayer (int layer)
     encodeLayerFrame (layerBlock, format, layer);
     outputDevice->sendMessage (juce::MidiMessage::createSysExMessage (layerBlock + format.frameOffset(),
                                                                       format.frameSize()));
+    markImageSaved();
     return true;
 }
 
@@ -526,23 +622,23 @@ void GlobalPageBase::buttonClicked (juce::Button* button)
 
 void GlobalPageBase::comboBoxChanged (juce::ComboBox* box)
 {
-    if (outputDevice == nullptr)
+    // A list that shows no item has no value to send.
+    const auto id = box->getSelectedId();
+
+    if (outputDevice == nullptr || id <= 0)
         return;
 
     if (box == &deviceIdComboBox)
-        outputDevice->setDeviceId ((uint8_t) (box->getSelectedId() - 1));
+        outputDevice->setDeviceId (id - 1);
     else if (box == &globalChannelComboBox)
-        outputDevice->setGlobalChannel ((uint8_t) (box->getSelectedId() - 1));
+        outputDevice->setGlobalChannel (id - 1);
 }
 
 void GlobalPageBase::standardClicked()
 {
     standard.setToggleState (true, juce::dontSendNotification);
     mc.setToggleState (false, juce::dontSendNotification);
-
-    for (auto& p : editingPages)
-        p.page->setEnabled (true);
-
+    enableEditingPages (true);
     save.setEnabled (true);
     load.setEnabled (true);
 
@@ -631,12 +727,31 @@ void GlobalPageBase::saveClicked()
     if (! dialogs.askOkCancel (Icon::info, "SAVE preset to Computer?", {}, "Yes", "No"))
         return;
 
-    const auto file = dialogs.browseForFileToSave ("Choose a file to save...", presetFolder(), "*.bin", true);
+    auto file = dialogs.browseForFileToSave ("Choose a file to save...", presetFolder(), "*.bin", true);
 
     if (file == juce::File() || layerBlock == nullptr)
         return;
 
-    replaceFileContents (file, makePresetFile());
+    // Load lists "*.bin" files only. The dialog warned about the name typed, not this one.
+    if (file.getFileExtension().isEmpty())
+    {
+        file = file.withFileExtension ("bin");
+
+        if (file.exists() && ! dialogs.askOkCancel (Icon::warning, "Replace the existing file?",
+                                                    file.getFileName() + " already exists in this folder.", "Yes", "No"))
+            return;
+    }
+
+    const auto result = replaceFileContents (file, makePresetFile());
+
+    if (result.failed())
+    {
+        dialogs.showMessage (Icon::warning, "The preset file could not be saved",
+                             file.getFullPathName() + "\n" + result.getErrorMessage());
+        return;
+    }
+
+    markImageSaved();
 }
 
 void GlobalPageBase::loadClicked()
@@ -664,12 +779,14 @@ void GlobalPageBase::loadClicked()
     presetData.reset();
 
     if (! file.loadFileAsData (presetData))
-        return;
+        return dialogs.showMessage (Icon::warning, "The preset file could not be read", file.getFullPathName());
 
     if (! readPresetFile (presetData))
         return showWrongFile();
 
     refreshEditingPages();
+    markImageSaved();
+    holdsReadOrLoadedLayer = true;
     dialogs.showMessageAsync (Icon::info, "File Chooser...", "You picked: " + file.getFileName());
     setStateText (file.getFileNameWithoutExtension());
 }

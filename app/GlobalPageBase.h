@@ -47,13 +47,15 @@ public:
     bool setDevice (const KORVEN::Ptr& newInputDevice, const KORVEN::Ptr& newOutputDevice);
 
     // An editing page of the same editor: enabled with the mode, refreshed after a
-    // layer was read or loaded. Pages are refreshed in the order they were added.
+    // layer was read or loaded and when it becomes enabled. Pages are refreshed in
+    // the order they were added.
     void addEditingPage (juce::Component& page, std::function<void()> refreshFromData);
 
     enum class LayerRead { ok, noReply, badCrc };
 
-    // Reads layer 1 (A) or 2 (B) into the layer block. A bad checksum is reported to
-    // the user here and leaves the block as it was.
+    // Reads layer 1 (A) or 2 (B) into the layer block. A reply that does not start as
+    // a dump frame counts as none; a bad checksum or a reply shorter than a frame is
+    // reported to the user here. Both leave the block as it was.
     LayerRead getLayer (int layer);
 
     // Announces and sends the layer image as layer 1 (A) or 2 (B). No answer is awaited.
@@ -113,8 +115,8 @@ public:
 
 protected:
     // The editor's layer block, not owned; set by the model's page. The preset
-    // functions are not called while it is unset.
-    void setLayerBlockBytes (uint8_t* block) noexcept   { layerBlock = block; }
+    // functions are not called while it is unset. A new block's image counts as saved.
+    void setLayerBlockBytes (uint8_t* block);
 
     // The preset file of the model: made from the layer image, or read into it
     // (false, with the image unchanged, for a file of another kind).
@@ -133,10 +135,14 @@ private:
 
     void createProgressBar();
     void setStateText (const juce::String& text);
+    std::vector<uint8_t> imageBytes() const;
+    void markImageSaved();
+    bool mayReplaceImageFromHardware();
     bool holdsLayerContent() const;
     std::vector<juce::Component*> polarityButtons();
     void enableDeviceControls();
     void disableDeviceControls();
+    void enableEditingPages (bool shouldBeEnabled);
     void enablePagesAndLayerButtons (bool shouldBeEnabled);
     void refreshEditingPages();
     void attachNormalFirmware();
@@ -153,6 +159,9 @@ private:
     const GlobalPageModel& table;
     uint8_t* layerBlock = nullptr;
     juce::MemoryBlock presetData;
+    std::vector<uint8_t> savedImage;    // the image as last read, loaded, saved or dumped
+    std::vector<uint8_t> keptImage;     // unsaved edits the user chose to keep over the hardware's layer
+    bool holdsReadOrLoadedLayer = false;
     std::vector<EditingPage> editingPages;
     juce::FilenameComponent firmwareFileComponent { "File", {}, true, false, false, "*", {}, {} };
     std::unique_ptr<juce::ProgressBar> updateProgressBar;
@@ -176,7 +185,7 @@ public:
     }
 
     // The editor's layer block, not owned.
-    void setData (LayerBlock* block) noexcept
+    void setData (LayerBlock* block)
     {
         layerBlock = block;
         setLayerBlockBytes (reinterpret_cast<uint8_t*> (block));

@@ -154,8 +154,18 @@ juce::String KORVEN::getDeviceName() const
     return name;
 }
 
-int KORVEN::getDeviceId()         { return requestDeviceInfo() ? deviceInfo.deviceId : 0; }
-int KORVEN::getGlobalChannel()    { return requestDeviceInfo() ? deviceInfo.globalChannel : 0; }
+std::optional<int> KORVEN::readDeviceId()
+{
+    return requestDeviceInfo() ? std::optional<int> (deviceInfo.deviceId) : std::nullopt;
+}
+
+std::optional<int> KORVEN::readGlobalChannel()
+{
+    return requestDeviceInfo() ? std::optional<int> (deviceInfo.globalChannel) : std::nullopt;
+}
+
+int KORVEN::getDeviceId()         { return readDeviceId().value_or (0); }
+int KORVEN::getGlobalChannel()    { return readGlobalChannel().value_or (0); }
 int KORVEN::getFirmwareMajor()    { return requestDeviceInfo() ? deviceInfo.firmwareMajor : 0; }
 int KORVEN::getFirmwareMinor()    { return requestDeviceInfo() ? deviceInfo.firmwareMinor : 0; }
 int KORVEN::getCurrentLayer()     { return requestDeviceInfo() ? deviceInfo.currentLayer : 0; }

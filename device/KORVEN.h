@@ -5,6 +5,7 @@
 #include <array>
 #include <atomic>
 #include <cstdint>
+#include <optional>
 
 // The seven bytes that follow F0 40 41 42 and the command byte in an info reply.
 struct DeviceInfo
@@ -85,6 +86,12 @@ public:
     bool requestDeviceInfo();
 
     juce::String getDeviceName() const;
+
+    // The value of a fresh info reply; nothing when none came.
+    std::optional<int> readDeviceId();
+    std::optional<int> readGlobalChannel();
+
+    // As above, 0 when no reply came.
     int getDeviceId();
     int getGlobalChannel();
     bool isMcMode();

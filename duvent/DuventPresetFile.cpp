@@ -12,9 +12,14 @@ juce::MemoryBlock makeDuventPresetFile (const DuventLayerBlock& block)
     return makePresetFile (duventHeader, block.image, DuventLayerBlock::imageSize);
 }
 
-bool isDuventPresetFile (const juce::MemoryBlock& file)
+bool hasDuventPresetHeader (const juce::MemoryBlock& file)
 {
     return presetFileStartsWith (file, duventHeader, 4);
+}
+
+bool isDuventPresetFile (const juce::MemoryBlock& file)
+{
+    return hasDuventPresetHeader (file) && holdsWholePreset (file, DuventLayerBlock::imageSize);
 }
 
 bool readDuventPresetFile (const juce::MemoryBlock& file, DuventLayerBlock& block)

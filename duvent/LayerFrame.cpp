@@ -14,9 +14,7 @@ void encodeLayerFrame (uint8_t* block, const LayerFrameFormat& format, int layer
     auto* frame = block + format.frameOffset();
     const auto length = (uint32_t) format.imageSize;
 
-    frame[0] = 0x50;
-    frame[1] = 0x51;
-    frame[2] = 0x52;
+    std::memcpy (frame, LayerFrameFormat::start, sizeof (LayerFrameFormat::start));
     frame[3] = (uint8_t) (layer == 1 ? format.layerACode : format.layerACode + 1);
     frame[4] = (uint8_t) ((length >> 14) & 0x7F);
     frame[5] = (uint8_t) ((length >> 7) & 0x7F);
@@ -26,6 +24,12 @@ void encodeLayerFrame (uint8_t* block, const LayerFrameFormat& format, int layer
     writeDigits (crc, frame + LayerFrameFormat::crcDigitsOffset, 8);
 
     packSevenBit (block, frame + LayerFrameFormat::packedOffset, (size_t) format.imageSize);
+}
+
+bool startsAsLayerFrame (const uint8_t* data, int size) noexcept
+{
+    constexpr auto startSize = sizeof (LayerFrameFormat::start);
+    return size >= (int) startSize && std::memcmp (data, LayerFrameFormat::start, startSize) == 0;
 }
 
 void decodeLayerFrame (uint8_t* block, const LayerFrameFormat& format) noexcept

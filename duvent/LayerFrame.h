@@ -14,6 +14,7 @@
 // last group take their missing bytes from the tail that follows the image.
 struct LayerFrameFormat
 {
+    static constexpr uint8_t start[] = { 0x50, 0x51, 0x52 };   // every dump frame's first bytes
     static constexpr int tailSize = 10;
     static constexpr int reserveSize = 10;
     static constexpr int crcDigitsOffset = 7;
@@ -37,6 +38,9 @@ void clearLayerFrameBlock (uint8_t* block, const LayerFrameFormat& format) noexc
 
 // Layer 1 is A; any other value is B.
 void encodeLayerFrame (uint8_t* block, const LayerFrameFormat& format, int layer) noexcept;
+
+// True when the bytes begin as a dump frame does; nothing after the start is looked at.
+bool startsAsLayerFrame (const uint8_t* data, int size) noexcept;
 
 // Unpacks the frame's packed bytes over the image and the first tail bytes. The
 // header, layer code and length are not looked at.

@@ -1,6 +1,5 @@
 #include "duvent/PresetFile.h"
 
-#include <algorithm>
 #include <cstring>
 
 juce::MemoryBlock makePresetFile (const uint8_t (&header)[presetHeaderSize], const uint8_t* image, int imageSize)
@@ -12,15 +11,16 @@ juce::MemoryBlock makePresetFile (const uint8_t (&header)[presetHeaderSize], con
 
 bool presetFileStartsWith (const juce::MemoryBlock& file, const uint8_t* header, int numChecked)
 {
-    return file.getSize() >= (size_t) presetHeaderSize
-        && std::memcmp (file.getData(), header, (size_t) numChecked) == 0;
+    return file.getSize() >= (size_t) numChecked && std::memcmp (file.getData(), header, (size_t) numChecked) == 0;
+}
+
+bool holdsWholePreset (const juce::MemoryBlock& file, int imageSize)
+{
+    return file.getSize() >= (size_t) (presetHeaderSize + imageSize);
 }
 
 void copyPresetImage (const juce::MemoryBlock& file, uint8_t* image, int imageSize)
 {
-    if (file.getSize() < (size_t) presetHeaderSize)
-        return;
-
-    const auto numBytes = std::min (file.getSize() - (size_t) presetHeaderSize, (size_t) imageSize);
-    std::memcpy (image, static_cast<const uint8_t*> (file.getData()) + presetHeaderSize, numBytes);
+    if (holdsWholePreset (file, imageSize))
+        std::memcpy (image, static_cast<const uint8_t*> (file.getData()) + presetHeaderSize, (size_t) imageSize);
 }

@@ -15,7 +15,8 @@ juce::MemoryBlock makeNubelPresetFile (const NubelLayerBlock& block)
 
 bool isNubelPresetFile (const juce::MemoryBlock& file)
 {
-    return presetFileStartsWith (file, nubelHeader, 2) && ! isDuventPresetFile (file);
+    return presetFileStartsWith (file, nubelHeader, 2) && ! hasDuventPresetHeader (file)
+        && holdsWholePreset (file, NubelLayerBlock::imageSize);
 }
 
 bool readNubelPresetFile (const juce::MemoryBlock& file, NubelLayerBlock& block)

@@ -9,10 +9,11 @@ constexpr int nubelPresetFileSize = 268;
 
 juce::MemoryBlock makeNubelPresetFile (const NubelLayerBlock& block);
 
-// True for at least five bytes starting 20 15, except a DUVENT preset file, whose
-// image has another layout; the other bytes of the header are not looked at.
+// True for a whole preset file (at least 268 bytes) starting 20 15, except one with
+// a DUVENT header, whose image has another layout; the other bytes of the header
+// are not looked at.
 bool isNubelPresetFile (const juce::MemoryBlock& file);
 
-// Copies the file's image, at most 263 bytes, over the start of the block's image.
-// False, with the image unchanged, when the file is no NUBEL preset file.
+// Copies the file's 263 image bytes into the block's image. False, with the image
+// unchanged, when the file is no whole NUBEL preset file.
 bool readNubelPresetFile (const juce::MemoryBlock& file, NubelLayerBlock& block);

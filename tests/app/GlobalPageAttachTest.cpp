@@ -222,6 +222,82 @@ TYPED_TEST (GlobalPageAttach, SettingsListsSendTheirValueOnlyWhileAControllerIsA
     EXPECT_EQ (this->commandValues (setChannelCommand).size(), 1u);
 }
 
+TYPED_TEST (GlobalPageAttach, SettingsThatWereNotReadAreNotSentBack)
+{
+    auto& page = this->page();
+
+    DeviceInfo info;
+    info.deviceId = 5;
+    info.globalChannel = 3;
+    auto& c = this->addController (false, info);
+
+    // The controller ignores every info request.
+    c.setResponder ([] (const juce::MidiMessage& m, std::vector<juce::MidiMessage>&)
+    {
+        return m.getSysExDataSize() >= 4 && m.getSysExData()[3] == 0x51;
+    });
+
+    this->editor.setDevice (nullptr, this->device);
+    pump (50);
+    c.waitUntilIdle();
+
+    EXPECT_TRUE (this->commandValues (setDeviceIdCommand).empty());
+    EXPECT_TRUE (this->commandValues (setChannelCommand).empty());
+    EXPECT_EQ (c.getDeviceInfo().deviceId, 5);
+    EXPECT_EQ (c.getDeviceInfo().globalChannel, 3);
+    EXPECT_EQ (page.deviceIdComboBox.getText(), "ID   1");
+    EXPECT_EQ (page.globalChannelComboBox.getText(), "CH   1");
+}
+
+TYPED_TEST (GlobalPageAttach, SettingsThatNameNoItemAreNotSentBack)
+{
+    auto& page = this->page();
+    auto& c = this->addController();
+
+    // Valid data bytes all; only the values that name an item are selected and sent back.
+    struct Case { int deviceId, channel; std::vector<int> idsSent, channelsSent; };
+    const Case cases[] = {
+        { 16, 16,  {},    {} },
+        { 78, 17,  {},    {} },
+        { 5,  127, { 5 }, {} },
+        { 16, 18,  {},    { 18 } },
+    };
+
+    for (const auto& tc : cases)
+    {
+        SCOPED_TRACE ("ID " + juce::String (tc.deviceId) + ", channel " + juce::String (tc.channel));
+        DeviceInfo info;
+        info.deviceId = (uint8_t) tc.deviceId;
+        info.globalChannel = (uint8_t) tc.channel;
+        c.setDeviceInfo (info);
+        c.clearMessages();
+
+        const auto idText = page.deviceIdComboBox.getText();
+        const auto channelText = page.globalChannelComboBox.getText();
+
+        this->editor.setDevice (nullptr, this->device);
+        pump (50);
+        c.waitUntilIdle();
+
+        EXPECT_EQ (this->commandValues (setDeviceIdCommand), tc.idsSent);
+        EXPECT_EQ (this->commandValues (setChannelCommand), tc.channelsSent);
+
+        if (tc.idsSent.empty())
+        {
+            EXPECT_EQ (page.deviceIdComboBox.getText(), idText);
+        }
+
+        if (tc.channelsSent.empty())
+        {
+            EXPECT_EQ (page.globalChannelComboBox.getText(), channelText);
+        }
+
+        for (const auto& m : c.getReceivedMessages())
+            for (int i = 0; i < m.getSysExDataSize(); ++i)
+                ASSERT_LT (m.getSysExData()[i], 0x80) << "data byte " << i;
+    }
+}
+
 TEST (GlobalPageInShell, AttachedControllersStateReachesTheStatusLine)
 {
     SimulatedMidiSystem midi;

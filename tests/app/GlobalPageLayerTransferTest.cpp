@@ -5,6 +5,8 @@ using globalpagetest::randomImage;
 namespace
 {
     constexpr uint8_t layerRequestCommand = 0x52;
+    const juce::String crcErrorText = "Data CRC error, please try get Layer again";
+    const juce::String noAnswerText = "No answer from hardware, please try get Layer again";
 
     template <typename Editor>
     class GlobalPageLayerTransfer : public GlobalPageTest<Editor>
@@ -73,13 +75,14 @@ TYPED_TEST (GlobalPageLayerTransfer, GetReadsTheChosenLayerAfterTheQuestionAndRe
     EXPECT_EQ (page.configDataState.getText(), "LayerA");
     EXPECT_EQ (this->dialogs.titles()[4], juce::String (Traits::layerReadTitle) + "A OK");
 
-    // A reply cut short keeps the rest of the frame held before, here the same layer's.
+    // A reply cut short is a data error, also where the frame held before is the
+    // same layer's and would fill the gap.
     c.setReplySizeChange (-10);
     this->dialogs.answers = { true };
     this->click (page.getA);
-    EXPECT_EQ (this->dialogs.titles()[6], juce::String (Traits::layerReadTitle) + "A OK");
+    EXPECT_EQ (this->dialogs.titles()[6], crcErrorText);
     EXPECT_EQ (this->editorImage(), this->layerA);
-    EXPECT_EQ (this->probe.refreshes, 3);
+    EXPECT_EQ (this->probe.refreshes, 2);
 }
 
 TYPED_TEST (GlobalPageLayerTransfer, AFailedGetChangesNeitherTheImageNorThePagesNorTheState)
@@ -122,6 +125,85 @@ TYPED_TEST (GlobalPageLayerTransfer, AFailedGetChangesNeitherTheImageNorThePages
     this->click (page.getB);
     EXPECT_EQ (this->dialogs.titles()[5], "Data CRC error, please try get Layer again");
     EXPECT_EQ (this->editorImage(), this->layerA);
+}
+
+TYPED_TEST (GlobalPageLayerTransfer, ALateReplyIsNotTakenByTheNextGet)
+{
+    using Page = std::remove_pointer_t<decltype (this->editor.getGlobalPage())>;
+    const auto& table = Page::modelTable;
+    auto& page = this->page();
+    auto& c = this->attachWithLayers();
+
+    // Layer B's dump arrives after the page has given up on it ...
+    c.setReplyDelayMs (table.firstReplyWaitMs + table.secondReplyWaitMs + 300);
+    this->dialogs.answers = { true };
+    this->click (page.getB);
+    ASSERT_EQ (this->dialogs.titles()[1], noAnswerText);
+    ASSERT_TRUE (c.waitUntilIdle());
+    shelltest::pump (50);
+
+    // ... and is no answer to the request for layer A that follows.
+    c.setReplyDelayMs (0);
+    c.setSilent (true);
+    this->dialogs.answers = { true };
+    this->click (page.getA);
+
+    EXPECT_EQ (this->dialogs.titles()[3], noAnswerText);
+    EXPECT_EQ (this->editorImage(), this->layerA);
+    EXPECT_EQ (this->probe.refreshes, 0);
+    EXPECT_EQ (page.configDataState.getText(), "Za DA D4 Iveze Rirezo");
+}
+
+TYPED_TEST (GlobalPageLayerTransfer, RepliesThatAreNoWholeLayerDumpChangeNothing)
+{
+    auto& page = this->page();
+    auto& c = this->attachWithLayers();
+
+    // A reply that does not start as a dump is no answer: the page asks again. One
+    // that starts as a dump but is shorter is a data error.
+    struct Case { std::vector<uint8_t> reply; bool startsAsDump; };
+    const Case cases[] = { { { 0x40, 0x41, 0x42 }, false }, { { 0x04 }, false }, { { 0x50, 0x51, 0x52 }, true } };
+
+    for (const auto& tc : cases)
+    {
+        for (const bool afterDump : { false, true })
+        {
+            SCOPED_TRACE (juce::String::toHexString (tc.reply.data(), (int) tc.reply.size())
+                          + (afterDump ? ", after a dump" : ", after a read"));
+
+            // The frame the page holds is a good one of layer A.
+            c.setResponder (nullptr);
+            this->dialogs.answers = { true };
+            this->click (afterDump ? page.dumpA : page.getA);
+            ASSERT_EQ (this->editorImage(), this->layerA);
+
+            const auto reply = juce::MidiMessage::createSysExMessage (tc.reply.data(), (int) tc.reply.size());
+            c.setResponder ([reply] (const juce::MidiMessage& m, std::vector<juce::MidiMessage>& replies)
+            {
+                if (m.getSysExDataSize() < 4 || m.getSysExData()[3] != layerRequestCommand)
+                    return false;
+
+                replies.push_back (reply);
+                return true;
+            });
+
+            c.clearMessages();
+            this->dialogs.shown.clear();
+            const auto refreshes = this->probe.refreshes;
+            const auto state = page.configDataState.getText();
+
+            this->dialogs.answers = { true };
+            this->click (page.getB);
+
+            const auto expectedRequests = tc.startsAsDump ? std::vector<int> { 2 } : std::vector<int> { 2, 2 };
+            EXPECT_EQ (this->commandValues (layerRequestCommand), expectedRequests);
+            ASSERT_EQ (this->dialogs.shown.size(), 2u);
+            EXPECT_EQ (this->dialogs.shown[1].title, tc.startsAsDump ? crcErrorText : noAnswerText);
+            EXPECT_EQ (this->editorImage(), this->layerA);
+            EXPECT_EQ (this->probe.refreshes, refreshes);
+            EXPECT_EQ (page.configDataState.getText(), state);
+        }
+    }
 }
 
 TYPED_TEST (GlobalPageLayerTransfer, DumpWritesTheImageIntoTheChosenLayer)

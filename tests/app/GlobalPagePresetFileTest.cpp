@@ -1,5 +1,7 @@
 #include "tests/app/GlobalPageTestSupport.h"
 
+#include <unistd.h>
+
 using globalpagetest::fileBytes;
 using globalpagetest::randomImage;
 using globalpagetest::writeBytes;
@@ -97,9 +99,16 @@ TYPED_TEST (GlobalPagePresetFile, LoadAcceptsOnlyFilesOfItsModel)
 
     const std::vector<uint8_t> headerOnly (Traits::presetHeader.begin(), Traits::presetHeader.end());
 
+    std::vector<uint8_t> oneByteShort = this->presetFile (imageOf (13));
+    oneByteShort.pop_back();
+
     std::vector<uint8_t> otherModel = duvent ? std::vector<uint8_t> { 0x20, 0x15, 0x00, 0x00, 0x00 }
                                              : std::vector<uint8_t> { 0x20, 0x15, 0x01, 0x04, 0x03 };
     otherModel.resize (800, 0x11);
+
+    // The other model's header on a file of this model's length.
+    auto otherModelOwnLength = otherModel;
+    otherModelOwnLength.resize ((size_t) Traits::imageSize + 5);
 
     // An empty expected image: the image stays as it was.
     struct Case { const char* name; std::vector<uint8_t> bytes; bool accepted; std::vector<uint8_t> expectedImage; };
@@ -107,8 +116,10 @@ TYPED_TEST (GlobalPagePresetFile, LoadAcceptsOnlyFilesOfItsModel)
     const Case cases[] = {
         { "longer", longer, true, imageOf (11) },
         { "otherHeader", otherHeader, true, imageOf (12) },
-        { "headerOnly", headerOnly, true, {} },
+        { "headerOnly", headerOnly, false, {} },
+        { "oneByteShort", oneByteShort, false, {} },
         { "otherModel", otherModel, false, {} },
+        { "otherModelOwnLength", otherModelOwnLength, false, {} },
         { "fourBytes", { 0x20, 0x15, 0x01, 0x04 }, false, {} },
         { "empty", {}, false, {} },
         { "wrongStart", { 0x21, 0x15, 0x01, 0x04, 0x03, 0x00 }, false, {} },
@@ -200,16 +211,129 @@ TYPED_TEST (GlobalPagePresetFile, SaveWritesHeaderAndImageOverTheOldFileInOnePie
     EXPECT_EQ (this->temp.folder.getNumberOfChildFiles (juce::File::findFilesAndDirectories), 2);
     EXPECT_EQ (page.configDataState.getText(), "in");
 
-    // No extension is added; a cancelled dialog or "No" writes nothing.
+    // A name without extension gets ".bin", so that Load lists the file; one with
+    // another extension keeps it. A cancelled dialog or "No" writes nothing.
     this->save (this->temp / "plain");
-    EXPECT_TRUE ((this->temp / "plain").existsAsFile());
+    EXPECT_EQ (fileBytes (this->temp / "plain.bin"), fileBytes (source));
+    EXPECT_FALSE ((this->temp / "plain").exists());
+    this->save (this->temp / "other.set");
+    EXPECT_TRUE ((this->temp / "other.set").existsAsFile());
     this->click (page.save);
     this->dialogs.answers = { true };
     this->click (page.save);
-    EXPECT_EQ (this->temp.folder.getNumberOfChildFiles (juce::File::findFilesAndDirectories), 3);
+    EXPECT_EQ (this->temp.folder.getNumberOfChildFiles (juce::File::findFilesAndDirectories), 4);
 
-    // A folder that does not exist: nothing is written anywhere.
+    // A folder that does not exist: nothing is written anywhere, and the user is told.
+    this->dialogs.shown.clear();
     this->save (this->temp / "missing/x.bin");
     EXPECT_FALSE ((this->temp / "missing").exists());
-    EXPECT_EQ (this->temp.folder.getNumberOfChildFiles (juce::File::findFilesAndDirectories), 3);
+    EXPECT_EQ (this->temp.folder.getNumberOfChildFiles (juce::File::findFilesAndDirectories), 4);
+    EXPECT_TRUE (this->dialogs.shown.back().title.contains ("could not be saved"));
+}
+
+TYPED_TEST (GlobalPagePresetFile, AFailedSaveIsReportedAndLeavesWhatWasThere)
+{
+    // Where the file should go: under a file, or on a folder that holds a file.
+    const auto notAFolder = this->temp / "notAFolder";
+    writeBytes (notAFolder, { 1, 2, 3 });
+    const auto folder = this->temp / "folder.bin";
+    writeBytes (folder.getChildFile ("inside"), { 4, 5, 6 });
+
+    editedValue = true;
+
+    for (const auto& target : { notAFolder.getChildFile ("x.bin"), folder })
+    {
+        SCOPED_TRACE (target.getFullPathName());
+        this->dialogs.shown.clear();
+        this->save (target);
+
+        ASSERT_EQ (this->dialogs.shown.size(), 3u);
+        const auto& report = this->dialogs.shown[2];
+        EXPECT_EQ (report.kind, ScriptedDialogs::Kind::message);
+        EXPECT_EQ (report.icon, Dialogs::Icon::warning);
+        EXPECT_TRUE (report.title.contains ("could not be saved")) << report.title;
+        EXPECT_NE (report.message, "");
+
+        EXPECT_EQ (fileBytes (notAFolder), (std::vector<uint8_t> { 1, 2, 3 }));
+        EXPECT_EQ (fileBytes (folder.getChildFile ("inside")), (std::vector<uint8_t> { 4, 5, 6 }));
+        EXPECT_EQ (this->temp.folder.getNumberOfChildFiles (juce::File::findFilesAndDirectories), 2);
+    }
+}
+
+TYPED_TEST (GlobalPagePresetFile, SaveReplacesTheOldFileInsteadOfWritingIntoIt)
+{
+    const auto target = this->temp / "set.bin";
+    const auto link = this->temp / "link.bin";
+    const std::vector<uint8_t> oldBytes (300, 0xEE);
+    writeBytes (target, oldBytes);
+    ASSERT_EQ (::link (target.getFullPathName().toRawUTF8(), link.getFullPathName().toRawUTF8()), 0);
+
+    editedValue = true;
+    this->save (target);
+
+    EXPECT_EQ (fileBytes (target), this->presetFile (this->editorImage()));
+    EXPECT_EQ (fileBytes (link), oldBytes);
+}
+
+TYPED_TEST (GlobalPagePresetFile, SaveAsksBeforeReplacingTheFileWhoseExtensionItAdds)
+{
+    const auto existing = this->temp / "set.bin";
+    const std::vector<uint8_t> oldBytes (300, 0xEE);
+    writeBytes (existing, oldBytes);
+    editedValue = true;
+
+    // The native dialog saw only "set": the page asks about "set.bin" itself.
+    for (const bool replace : { false, true })
+    {
+        SCOPED_TRACE (replace ? "Yes" : "No");
+        this->dialogs.shown.clear();
+        this->dialogs.answers = { true, replace };
+        this->dialogs.files = { this->temp / "set" };
+        this->click (this->page().save);
+
+        ASSERT_EQ (this->dialogs.shown.size(), 3u);
+        const auto& question = this->dialogs.shown[2];
+        EXPECT_EQ (question.kind, ScriptedDialogs::Kind::question);
+        EXPECT_TRUE (question.title.contains ("set.bin") || question.message.contains ("set.bin"));
+        EXPECT_EQ (fileBytes (existing), replace ? this->presetFile (this->editorImage()) : oldBytes);
+        EXPECT_FALSE ((this->temp / "set").exists());
+    }
+}
+
+TYPED_TEST (GlobalPagePresetFile, ALoadThatCannotReadTheFileIsReported)
+{
+    // Its reported size (0) differs from what reading it gives.
+    const juce::File unreadable ("/proc/self/status");
+    ASSERT_TRUE (unreadable.existsAsFile());
+    juce::MemoryBlock data;
+    ASSERT_FALSE (unreadable.loadFileAsData (data));
+
+    const auto before = this->editorImage();
+    this->load (unreadable);
+
+    ASSERT_EQ (this->dialogs.shown.size(), 3u);
+    EXPECT_EQ (this->dialogs.shown[2].title, "The preset file could not be read");
+    EXPECT_EQ (this->dialogs.shown[2].icon, Dialogs::Icon::warning);
+    EXPECT_EQ (this->editorImage(), before);
+    EXPECT_EQ (this->probe.refreshes, 0);
+    EXPECT_EQ (this->page().configDataState.getText(), "empty");
+}
+
+TYPED_TEST (GlobalPagePresetFile, ALayerReadBeforeADetachIsStillSomethingToSaveAndToLose)
+{
+    using Traits = GlobalPageTraits<TypeParam>;
+    auto& c = this->addController();
+    c.setLayerImage (1, this->image);
+    this->editor.setDevice (nullptr, this->device);
+    this->editor.setDevice (nullptr, nullptr);
+    ASSERT_EQ (this->editorImage(), this->image);
+    ASSERT_EQ (this->page().configDataState.getText(), "empty");
+    ASSERT_FALSE (static_cast<bool> (editedValue.getValue()));
+
+    const auto target = this->temp / "read.bin";
+    this->save (target);
+    EXPECT_EQ (fileBytes (target), this->presetFile (this->image));
+
+    this->click (this->page().load);
+    EXPECT_EQ (this->dialogs.shown.back().title, Traits::hasPolarity ? "LOAD preset and overwrite" : "LOAD preset?");
 }

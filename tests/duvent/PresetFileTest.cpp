@@ -87,8 +87,9 @@ TEST (DuventPresetFile, ReaderAcceptsItsOwnHeaderAndCopiesWhatFollows)
     const ReadCase rows[] = {
         { "empty file", fileOf ({}), false, 0 },
         { "4 bytes of header", fileOf ({ 0x20, 0x15, 0x01, 0x04 }), false, 0 },
-        { "header only", presetOf (duventHeader, 0), true, 0 },
-        { "short image", presetOf (duventHeader, 10), true, 10 },
+        { "header only", presetOf (duventHeader, 0), false, 0 },
+        { "short image", presetOf (duventHeader, 10), false, 0 },
+        { "one byte short", presetOf (duventHeader, 717), false, 0 },
         { "whole file", presetOf (duventHeader, 718), true, 718 },
         { "longer file", presetOf (duventHeader, 900), true, 718 },
         { "other fifth byte", presetOf ({ 0x20, 0x15, 0x01, 0x04, 0x00 }, 718), true, 718 },
@@ -109,8 +110,9 @@ TEST (NubelPresetFile, ReaderAcceptsItsHeaderButNoDuventPreset)
     const ReadCase rows[] = {
         { "empty file", fileOf ({}), false, 0 },
         { "4 bytes of header", fileOf ({ 0x20, 0x15, 0x00, 0x00 }), false, 0 },
-        { "header only", presetOf (nubelHeader, 0), true, 0 },
-        { "short image", presetOf (nubelHeader, 100), true, 100 },
+        { "header only", presetOf (nubelHeader, 0), false, 0 },
+        { "short image", presetOf (nubelHeader, 100), false, 0 },
+        { "one byte short", presetOf (nubelHeader, 262), false, 0 },
         { "whole file", presetOf (nubelHeader, 263), true, 263 },
         { "longer file", presetOf (nubelHeader, 400), true, 263 },
         { "other third to fifth bytes", presetOf ({ 0x20, 0x15, 0x07, 0x08, 0x09 }, 263), true, 263 },
@@ -118,6 +120,7 @@ TEST (NubelPresetFile, ReaderAcceptsItsHeaderButNoDuventPreset)
         { "wrong second byte", presetOf ({ 0x20, 0x14, 0x00, 0x00, 0x00 }, 263), false, 0 },
         { "DUVENT preset", presetOf (duventHeader, 718), false, 0 },
         { "DUVENT header, other fifth byte", presetOf ({ 0x20, 0x15, 0x01, 0x04, 0x00 }, 718), false, 0 },
+        { "DUVENT header, NUBEL length", presetOf (duventHeader, 263), false, 0 },
     };
 
     for (const auto& row : rows)
