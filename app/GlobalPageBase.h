@@ -51,6 +51,9 @@ public:
     // the order they were added.
     void addEditingPage (juce::Component& page, std::function<void()> refreshFromData);
 
+    // Shows the layer image on every editing page; marks no edit.
+    void refreshEditingPages();
+
     enum class LayerRead { ok, noReply, badCrc };
 
     // Reads layer 1 (A) or 2 (B) into the layer block. A reply that does not start as
@@ -144,7 +147,6 @@ private:
     void disableDeviceControls();
     void enableEditingPages (bool shouldBeEnabled);
     void enablePagesAndLayerButtons (bool shouldBeEnabled);
-    void refreshEditingPages();
     void attachNormalFirmware();
 
     void standardClicked();

@@ -5,9 +5,7 @@
 
 #include <juce_gui_basics/juce_gui_basics.h>
 
-#include <functional>
 #include <utility>
-#include <vector>
 
 // What both models' editors share: the layer block that all pages edit, the
 // tabbed pages with the GLOBAL page first, the device pair and the "EDITED" mark.
@@ -103,10 +101,7 @@ protected:
         tabs.addTab (tabName, juce::Colour (tabColour), page, true);
 
         if constexpr (refreshesFromData<Page> (0))
-        {
-            editingPageRefreshes.push_back ([page] { page->refreshFromData(); });
-            globalPage->addEditingPage (*page, editingPageRefreshes.back());
-        }
+            globalPage->addEditingPage (*page, [page] { page->refreshFromData(); });
     }
 
     // Hands the fresh (cleared) layer image to the pages and shows it as it is, so
@@ -115,9 +110,7 @@ protected:
     void showFreshImage()
     {
         distributeData();
-
-        for (auto& refresh : editingPageRefreshes)
-            refresh();
+        globalPage->refreshEditingPages();
     }
 
     LayerBlock layerBlock;
@@ -136,7 +129,6 @@ private:
     KORVEN::Ptr inputDevice;
     KORVEN::Ptr outputDevice;
     GlobalPage* globalPage = nullptr;   // owned by tabs
-    std::vector<std::function<void()>> editingPageRefreshes;
     juce::TabbedComponent tabs;
 
     JUCE_DECLARE_NON_COPYABLE (TabbedModeComponent)
