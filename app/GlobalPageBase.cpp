@@ -2,6 +2,7 @@
 
 #include "app/Dialogs.h"
 #include "app/EditedValue.h"
+#include "app/SerialWork.h"
 
 #include <algorithm>
 #include <cstring>
@@ -545,9 +546,11 @@ GlobalPageBase::LayerRead GlobalPageBase::getLayer (int layer)
         return KORVEN::takeReply();
     };
 
-    const auto isLayerDump = [] (const juce::MidiMessage& m)
+    // A frame of the other layer (one that came late for an earlier request) answers
+    // nothing of this one.
+    const auto isLayerDump = [this, layer] (const juce::MidiMessage& m)
     {
-        return startsAsLayerFrame (m.getSysExData(), m.getSysExDataSize());
+        return startsAsLayerFrameOf (m.getSysExData(), m.getSysExDataSize(), table.frameFormat, layer);
     };
 
     // A fresh message per look: the toolkit's move assignment would leak a long reply.
@@ -607,6 +610,9 @@ bool GlobalPageBase::dumpLayer (int layer)
 //==============================================================================
 void GlobalPageBase::buttonClicked (juce::Button* button)
 {
+    // A port change while one of its boxes is open is scanned after the command.
+    const SerialWork::Scope command;
+
     if (button == &standard)        standardClicked();
     else if (button == &mc)         mcClicked();
     else if (button == &load)       loadClicked();
@@ -732,10 +738,12 @@ void GlobalPageBase::saveClicked()
     if (file == juce::File() || layerBlock == nullptr)
         return;
 
-    // Load lists "*.bin" files only. The dialog warned about the name typed, not this one.
-    if (file.getFileExtension().isEmpty())
+    // Load lists "*.bin" files only, so every other name gets ".bin" added, dots and
+    // all ("Live 2.0" is no file of type "0"). The dialog warned about the name typed,
+    // not this one.
+    if (! file.getFileName().endsWithIgnoreCase (".bin"))
     {
-        file = file.withFileExtension ("bin");
+        file = file.getSiblingFile (file.getFileName() + ".bin");
 
         if (file.exists() && ! dialogs.askOkCancel (Icon::warning, "Replace the existing file?",
                                                     file.getFileName() + " already exists in this folder.", "Yes", "No"))

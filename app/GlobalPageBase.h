@@ -57,8 +57,8 @@ public:
     enum class LayerRead { ok, noReply, badCrc };
 
     // Reads layer 1 (A) or 2 (B) into the layer block. A reply that does not start as
-    // a dump frame counts as none; a bad checksum or a reply shorter than a frame is
-    // reported to the user here. Both leave the block as it was.
+    // a dump frame of that layer counts as none; a bad checksum or a reply shorter than
+    // a frame is reported to the user here. Both leave the block as it was.
     LayerRead getLayer (int layer);
 
     // Announces and sends the layer image as layer 1 (A) or 2 (B). No answer is awaited.

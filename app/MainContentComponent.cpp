@@ -2,6 +2,7 @@
 
 #include "app/ContentBounds.h"
 #include "app/Dialogs.h"
+#include "app/SerialWork.h"
 
 #include <Artwork.h>
 
@@ -72,7 +73,10 @@ MainContentComponent::MainContentComponent()
     editors[0].page.modelButton (EditorModel::nubel).addListener (this);
     editors[1].page.modelButton (EditorModel::duvent).addListener (this);
 
-    scanDevices();
+    {
+        const SerialWork::Scope firstScan;
+        scanDevices();
+    }
 
     // Only now: the first scan's own selections arrive later, asynchronously.
     for (auto& hosted : editors)
@@ -257,6 +261,18 @@ void MainContentComponent::scanDevices()
     attachToShownEditor();
 }
 
+// A scan or an attach never starts inside another, nor inside a GLOBAL page's
+// command: message boxes run the message loop, which delivers the port changes and
+// chooser notifications meanwhile. They are held back and handled after it, in order.
+void MainContentComponent::runAfterOtherWork (std::function<void (MainContentComponent&)> work)
+{
+    SerialWork::runOrHoldBack ([self = juce::Component::SafePointer<MainContentComponent> (this), work]
+    {
+        if (self != nullptr)
+            work (*self);
+    });
+}
+
 void MainContentComponent::changeListenerCallback (juce::ChangeBroadcaster* source)
 {
     // The scan lets go of the device and so reports a transfer that did not complete.
@@ -264,10 +280,15 @@ void MainContentComponent::changeListenerCallback (juce::ChangeBroadcaster* sour
                             && source == static_cast<juce::ChangeBroadcaster*> (outputDevice.get());
 
     if (source == &devicePoller || transferEnded)
-        scanDevices();
+        runAfterOtherWork ([] (MainContentComponent& self) { self.scanDevices(); });
 }
 
 void MainContentComponent::comboBoxChanged (juce::ComboBox* box)
+{
+    runAfterOtherWork ([box] (MainContentComponent& self) { self.attachChosenPort (box); });
+}
+
+void MainContentComponent::attachChosenPort (juce::ComboBox* box)
 {
     auto editors = hostedEditors();
 
@@ -279,10 +300,12 @@ void MainContentComponent::comboBoxChanged (juce::ComboBox* box)
     const auto id = box->getSelectedId();
     const auto index = id - 1;
 
-    // Without a KORVEN output port at that index both devices stay. The replaced
-    // objects are only released: the editor lets go of them below.
+    // Without a KORVEN output port at that index both devices stay. Otherwise the
+    // previous pair is closed, as in a scan: the other editor may still hold it, and
+    // its input would go on feeding the reply slot.
     if (auto entry = devicePoller.getDeviceEntry (index, false); entry != nullptr && isKorvenPort (entry->name))
     {
+        releaseDevices (true);
         openInputForOutput (index);
         devicePoller.openOutputDevice (index);
         replaceOutputDevice (new KORVEN (entry));
@@ -307,6 +330,11 @@ void MainContentComponent::comboBoxChanged (juce::ComboBox* box)
 }
 
 void MainContentComponent::buttonClicked (juce::Button* button)
+{
+    runAfterOtherWork ([button] (MainContentComponent& self) { self.showChosenModel (button); });
+}
+
+void MainContentComponent::showChosenModel (juce::Button* button)
 {
     auto editors = hostedEditors();
 

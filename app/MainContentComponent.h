@@ -8,6 +8,7 @@
 #include <juce_gui_basics/juce_gui_basics.h>
 
 #include <array>
+#include <functional>
 
 // The window's content: finds the controller among the MIDI ports, hosts the
 // editor of its model, and shows the device in the status line along the bottom.
@@ -63,6 +64,9 @@ private:
     void releaseDevices (bool reportUnfinishedUpdate);
     void attachToShownEditor();
     void openInputForOutput (int outputIndex);
+    void runAfterOtherWork (std::function<void (MainContentComponent&)> work);
+    void attachChosenPort (juce::ComboBox* box);
+    void showChosenModel (juce::Button* button);
 
     juce::Image emblemImage;
     juce::Image wordmarkImage;

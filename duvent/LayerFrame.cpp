@@ -15,7 +15,7 @@ void encodeLayerFrame (uint8_t* block, const LayerFrameFormat& format, int layer
     const auto length = (uint32_t) format.imageSize;
 
     std::memcpy (frame, LayerFrameFormat::start, sizeof (LayerFrameFormat::start));
-    frame[3] = (uint8_t) (layer == 1 ? format.layerACode : format.layerACode + 1);
+    frame[3] = format.layerCode (layer);
     frame[4] = (uint8_t) ((length >> 14) & 0x7F);
     frame[5] = (uint8_t) ((length >> 7) & 0x7F);
     frame[6] = (uint8_t) (length & 0x7F);
@@ -26,10 +26,11 @@ void encodeLayerFrame (uint8_t* block, const LayerFrameFormat& format, int layer
     packSevenBit (block, frame + LayerFrameFormat::packedOffset, (size_t) format.imageSize);
 }
 
-bool startsAsLayerFrame (const uint8_t* data, int size) noexcept
+bool startsAsLayerFrameOf (const uint8_t* data, int size, const LayerFrameFormat& format, int layer) noexcept
 {
     constexpr auto startSize = sizeof (LayerFrameFormat::start);
-    return size >= (int) startSize && std::memcmp (data, LayerFrameFormat::start, startSize) == 0;
+    return size > (int) startSize && std::memcmp (data, LayerFrameFormat::start, startSize) == 0
+             && data[startSize] == format.layerCode (layer);
 }
 
 void decodeLayerFrame (uint8_t* block, const LayerFrameFormat& format) noexcept

@@ -23,6 +23,9 @@ struct LayerFrameFormat
     int imageSize;
     uint8_t layerACode;   // layer B's code is the next one
 
+    // Layer 1 is A; any other value is B.
+    constexpr uint8_t layerCode (int layer) const noexcept { return (uint8_t) (layer == 1 ? layerACode : layerACode + 1); }
+
     constexpr int packedSize() const noexcept  { return 8 * ((imageSize + 6) / 7); }
     constexpr int frameSize() const noexcept   { return packedOffset + packedSize(); }
     constexpr int frameOffset() const noexcept { return imageSize + tailSize; }
@@ -39,8 +42,9 @@ void clearLayerFrameBlock (uint8_t* block, const LayerFrameFormat& format) noexc
 // Layer 1 is A; any other value is B.
 void encodeLayerFrame (uint8_t* block, const LayerFrameFormat& format, int layer) noexcept;
 
-// True when the bytes begin as a dump frame does; nothing after the start is looked at.
-bool startsAsLayerFrame (const uint8_t* data, int size) noexcept;
+// True when the bytes begin as a dump frame of that layer (1 = A) does: its start
+// and its layer code. Nothing after the layer code is looked at.
+bool startsAsLayerFrameOf (const uint8_t* data, int size, const LayerFrameFormat& format, int layer) noexcept;
 
 // Unpacks the frame's packed bytes over the image and the first tail bytes. The
 // header, layer code and length are not looked at.

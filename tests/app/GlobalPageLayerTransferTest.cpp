@@ -154,15 +154,105 @@ TYPED_TEST (GlobalPageLayerTransfer, ALateReplyIsNotTakenByTheNextGet)
     EXPECT_EQ (page.configDataState.getText(), "Za DA D4 Iveze Rirezo");
 }
 
+TYPED_TEST (GlobalPageLayerTransfer, AFrameOfTheOtherLayerIsNoAnswer)
+{
+    using Block = std::decay_t<decltype (this->editor.getLayerBlock())>;
+    auto& page = this->page();
+    auto& c = this->attachWithLayers();
+
+    // The controller answers a request with a good frame of the layer that the case names.
+    int frameLayer = 1;
+    c.setResponder ([&] (const juce::MidiMessage& m, std::vector<juce::MidiMessage>& replies)
+    {
+        if (m.getSysExDataSize() < 5 || m.getSysExData()[3] != layerRequestCommand)
+            return false;
+
+        auto block = std::make_unique<Block>();
+        clearLayerBlock (*block);
+        const auto& image = frameLayer == 1 ? this->layerA : this->layerB;
+        std::copy (image.begin(), image.end(), block->image);
+        encodeLayerDump (*block, frameLayer);
+        replies.push_back (juce::MidiMessage::createSysExMessage (block->dumpFrame, Block::frameSize));
+        return true;
+    });
+
+    // The image before each case differs from the frame's.
+    struct Case { int requested, sent; };
+    const Case cases[] = { { 2, 1 }, { 1, 2 }, { 2, 2 }, { 1, 1 } };
+
+    for (const auto& tc : cases)
+    {
+        SCOPED_TRACE ("layer " + juce::String (tc.requested) + " requested, layer " + juce::String (tc.sent) + " sent");
+        const auto taken = tc.requested == tc.sent;
+        const auto before = this->editorImage();
+        const auto stateBefore = page.configDataState.getText();
+        frameLayer = tc.sent;
+        c.clearMessages();
+        this->dialogs.shown.clear();
+
+        this->dialogs.answers = { true };
+        this->click (tc.requested == 1 ? page.getA : page.getB);
+
+        const auto letter = juce::String (tc.requested == 1 ? "A" : "B");
+        EXPECT_EQ (this->commandValues (layerRequestCommand).size(), taken ? 1u : 2u);
+        ASSERT_EQ (this->dialogs.shown.size(), 2u);
+        EXPECT_EQ (this->dialogs.shown[1].title, taken ? juce::String (GlobalPageTraits<TypeParam>::layerReadTitle) + letter + " OK"
+                                                       : noAnswerText);
+        EXPECT_EQ (this->editorImage(), taken ? (tc.sent == 1 ? this->layerA : this->layerB) : before);
+        EXPECT_EQ (page.configDataState.getText(), taken ? "Layer" + letter : stateBefore);
+    }
+}
+
+TYPED_TEST (GlobalPageLayerTransfer, AFrameThatComesLateIsNotTakenAsTheNextGetsOtherLayer)
+{
+    using Page = std::remove_pointer_t<decltype (this->editor.getGlobalPage())>;
+    const auto& table = Page::modelTable;
+    auto& page = this->page();
+    auto& c = this->attachWithLayers();
+    const auto layerC = randomImage (GlobalPageTraits<TypeParam>::imageSize, 3);
+    c.setLayerImage (1, layerC);
+
+    // Layer A's frame comes after Get A has given up, while Get B waits for its own.
+    c.setReplyDelayMs (table.firstReplyWaitMs + table.secondReplyWaitMs + table.firstReplyWaitMs / 2 + 100);
+    const auto clickWithoutWaiting = [this] (juce::Button& b)
+    {
+        this->dialogs.answers = { true };
+        b.triggerClick();
+        shelltest::pump (20);
+    };
+
+    clickWithoutWaiting (page.getA);
+    ASSERT_EQ (this->dialogs.titles()[1], noAnswerText);
+    clickWithoutWaiting (page.getB);
+
+    EXPECT_EQ (this->commandValues (layerRequestCommand), (std::vector<int> { 1, 1, 2, 2 }));
+    EXPECT_EQ (this->dialogs.titles()[3], noAnswerText);
+    EXPECT_EQ (this->editorImage(), this->layerA);
+    EXPECT_EQ (this->probe.refreshes, 0);
+    EXPECT_EQ (page.configDataState.getText(), "Za DA D4 Iveze Rirezo");
+
+    // A Dump B after it writes the editor's layer, not A's late content.
+    c.setReplyDelayMs (0);
+    c.setSilent (true);
+    ASSERT_TRUE (c.waitUntilIdle (20000));
+    c.setSilent (false);
+    clickWithoutWaiting (page.dumpB);
+    ASSERT_TRUE (c.waitUntilIdle());
+    EXPECT_EQ (c.getLayerImage (2), this->layerA);
+}
+
 TYPED_TEST (GlobalPageLayerTransfer, RepliesThatAreNoWholeLayerDumpChangeNothing)
 {
     auto& page = this->page();
     auto& c = this->attachWithLayers();
 
-    // A reply that does not start as a dump is no answer: the page asks again. One
-    // that starts as a dump but is shorter is a data error.
+    // A reply that does not start as a dump of the requested layer is no answer: the
+    // page asks again. One that does but is shorter than a frame is a data error.
+    const auto layerBCode = GlobalPageTraits<TypeParam>::layerBCode;
+
     struct Case { std::vector<uint8_t> reply; bool startsAsDump; };
-    const Case cases[] = { { { 0x40, 0x41, 0x42 }, false }, { { 0x04 }, false }, { { 0x50, 0x51, 0x52 }, true } };
+    const Case cases[] = { { { 0x40, 0x41, 0x42 }, false }, { { 0x04 }, false }, { { 0x50, 0x51, 0x52 }, false },
+                           { { 0x50, 0x51, 0x52, layerBCode }, true } };
 
     for (const auto& tc : cases)
     {

@@ -211,23 +211,34 @@ TYPED_TEST (GlobalPagePresetFile, SaveWritesHeaderAndImageOverTheOldFileInOnePie
     EXPECT_EQ (this->temp.folder.getNumberOfChildFiles (juce::File::findFilesAndDirectories), 2);
     EXPECT_EQ (page.configDataState.getText(), "in");
 
-    // A name without extension gets ".bin", so that Load lists the file; one with
-    // another extension keeps it. A cancelled dialog or "No" writes nothing.
-    this->save (this->temp / "plain");
-    EXPECT_EQ (fileBytes (this->temp / "plain.bin"), fileBytes (source));
-    EXPECT_FALSE ((this->temp / "plain").exists());
-    this->save (this->temp / "other.set");
-    EXPECT_TRUE ((this->temp / "other.set").existsAsFile());
+    // A name that does not end in ".bin", in any case, gets it, so that Load lists
+    // the file. A cancelled dialog or "No" writes nothing.
+    struct Named { const char* typed; const char* saved; };
+    const Named names[] = { { "plain", "plain.bin" }, { "Live 2.0", "Live 2.0.bin" }, { "other.set", "other.set.bin" },
+                            { "set.bin.a", "set.bin.a.bin" }, { "UP.BIN", "UP.BIN" } };
+
+    for (const auto& named : names)
+    {
+        SCOPED_TRACE (named.typed);
+        this->save (this->temp / named.typed);
+        EXPECT_EQ (fileBytes (this->temp / named.saved), fileBytes (source));
+
+        if (juce::String (named.typed) != named.saved)
+        {
+            EXPECT_FALSE ((this->temp / named.typed).exists());
+        }
+    }
+
     this->click (page.save);
     this->dialogs.answers = { true };
     this->click (page.save);
-    EXPECT_EQ (this->temp.folder.getNumberOfChildFiles (juce::File::findFilesAndDirectories), 4);
+    EXPECT_EQ (this->temp.folder.getNumberOfChildFiles (juce::File::findFilesAndDirectories), 7);
 
     // A folder that does not exist: nothing is written anywhere, and the user is told.
     this->dialogs.shown.clear();
     this->save (this->temp / "missing/x.bin");
     EXPECT_FALSE ((this->temp / "missing").exists());
-    EXPECT_EQ (this->temp.folder.getNumberOfChildFiles (juce::File::findFilesAndDirectories), 4);
+    EXPECT_EQ (this->temp.folder.getNumberOfChildFiles (juce::File::findFilesAndDirectories), 7);
     EXPECT_TRUE (this->dialogs.shown.back().title.contains ("could not be saved"));
 }
 
@@ -277,26 +288,30 @@ TYPED_TEST (GlobalPagePresetFile, SaveReplacesTheOldFileInsteadOfWritingIntoIt)
 
 TYPED_TEST (GlobalPagePresetFile, SaveAsksBeforeReplacingTheFileWhoseExtensionItAdds)
 {
-    const auto existing = this->temp / "set.bin";
-    const std::vector<uint8_t> oldBytes (300, 0xEE);
-    writeBytes (existing, oldBytes);
     editedValue = true;
 
-    // The native dialog saw only "set": the page asks about "set.bin" itself.
-    for (const bool replace : { false, true })
+    // The native dialog saw only the name typed: the page asks about the ".bin" file itself.
+    for (const juce::String typed : { "set", "set.a" })
     {
-        SCOPED_TRACE (replace ? "Yes" : "No");
-        this->dialogs.shown.clear();
-        this->dialogs.answers = { true, replace };
-        this->dialogs.files = { this->temp / "set" };
-        this->click (this->page().save);
+        const auto existing = this->temp / (typed + ".bin");
+        const std::vector<uint8_t> oldBytes (300, 0xEE);
+        writeBytes (existing, oldBytes);
 
-        ASSERT_EQ (this->dialogs.shown.size(), 3u);
-        const auto& question = this->dialogs.shown[2];
-        EXPECT_EQ (question.kind, ScriptedDialogs::Kind::question);
-        EXPECT_TRUE (question.title.contains ("set.bin") || question.message.contains ("set.bin"));
-        EXPECT_EQ (fileBytes (existing), replace ? this->presetFile (this->editorImage()) : oldBytes);
-        EXPECT_FALSE ((this->temp / "set").exists());
+        for (const bool replace : { false, true })
+        {
+            SCOPED_TRACE (typed + (replace ? ", Yes" : ", No"));
+            this->dialogs.shown.clear();
+            this->dialogs.answers = { true, replace };
+            this->dialogs.files = { this->temp / typed };
+            this->click (this->page().save);
+
+            ASSERT_EQ (this->dialogs.shown.size(), 3u);
+            const auto& question = this->dialogs.shown[2];
+            EXPECT_EQ (question.kind, ScriptedDialogs::Kind::question);
+            EXPECT_TRUE (question.title.contains (existing.getFileName()) || question.message.contains (existing.getFileName()));
+            EXPECT_EQ (fileBytes (existing), replace ? this->presetFile (this->editorImage()) : oldBytes);
+            EXPECT_FALSE ((this->temp / typed).exists());
+        }
     }
 }
 

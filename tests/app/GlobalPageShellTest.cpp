@@ -194,6 +194,7 @@ TEST (GlobalPageInShell, ARescanAsksBeforeReplacingUnsavedEdits)
         shell.settle (6);
 
         EXPECT_EQ (shell.numQuestions (replaceQuestion), 1);
+        EXPECT_EQ (shell.dialogs.mostOpenAtOnce, 1);
         EXPECT_EQ (imageOf (shell.editor()), edited);
         EXPECT_EQ (shell.page().configDataState.getText(), "Za DA D4 Iveze Rirezo");
         EXPECT_NE (shell.page().getOutputDevice(), nullptr);
@@ -225,6 +226,126 @@ TEST (GlobalPageInShell, ARescanAsksBeforeReplacingUnsavedEdits)
         shell.settle (6);
 
         EXPECT_EQ (shell.numQuestions (replaceQuestion), 1);
+        EXPECT_EQ (shell.dialogs.mostOpenAtOnce, 1);
         EXPECT_EQ (imageOf (shell.editor()), layer);
     }
+}
+
+TEST (GlobalPageInShell, AttachesWhoseWarningIsOpenRunOneAfterTheOther)
+{
+    const auto layer = globalpagetest::randomImage (718, 25);
+    ShellWithController<DuventModeComponent> shell (layer, false);
+    shell.controller->setCorruptLayerCrc (true);
+
+    shell.midi.addPort (false, plainPort);
+    shell.settle (6);
+
+    EXPECT_EQ (shell.numQuestions ("Data CRC error, please try get Layer again"), 3);
+    EXPECT_EQ (shell.dialogs.mostOpenAtOnce, 1);
+    EXPECT_EQ (imageOf (shell.editor()), layer);
+}
+
+TEST (GlobalPageInShell, APortChangeDuringAPageQuestionIsScannedAfterTheCommand)
+{
+    const auto layer = globalpagetest::randomImage (263, 23);
+    ShellWithController<NubelModeComponent> shell (layer, false);
+    auto& dialogs = shell.dialogs;
+
+    // Long enough for the port poll to see the new port while the box is open.
+    dialogs.openMs = 700;
+    int opensWhenDone = -1;
+
+    dialogs.whileOpen = [&] (const ScriptedDialogs::Shown& box)
+    {
+        if (box.title == "Do you really want?")
+            shell.midi.addPort (false, plainPort);
+        else
+            opensWhenDone = shell.midi.getNumOpenCalls (false);
+    };
+
+    dialogs.answers = { true };
+    shell.page().getA.triggerClick();
+    shell.settle (6);
+
+    EXPECT_EQ (dialogs.titles(), juce::StringArray ({ "Do you really want?", "Get from Layer A OK" }));
+    EXPECT_EQ (opensWhenDone, 3);
+    EXPECT_EQ (dialogs.mostOpenAtOnce, 1);
+    EXPECT_EQ (shell.midi.getNumOpenCalls (false), 6);
+    EXPECT_EQ (imageOf (shell.editor()), layer);
+    EXPECT_EQ (shell.page().configDataState.getText(), "Za DA D4 Iveze Rirezo");
+}
+
+namespace
+{
+    // A user at the toolkit's message boxes: answers the box on top, once it has
+    // been open for a while, with its button of that text, and counts the boxes
+    // that are open at once.
+    class ToolkitBoxUser final : private juce::Timer
+    {
+    public:
+        explicit ToolkitBoxUser (juce::String buttonText) : answer (std::move (buttonText))  { startTimer (20); }
+        ~ToolkitBoxUser() override  { stopTimer(); }
+
+        juce::StringArray answered;
+        int mostOpenAtOnce = 0;
+
+    private:
+        void timerCallback() override
+        {
+            auto& desktop = juce::Desktop::getInstance();
+            int open = 0;
+
+            for (int i = 0; i < desktop.getNumComponents(); ++i)
+                open += dynamic_cast<juce::AlertWindow*> (desktop.getComponent (i)) != nullptr ? 1 : 0;
+
+            mostOpenAtOnce = juce::jmax (mostOpenAtOnce, open);
+
+            auto* top = dynamic_cast<juce::AlertWindow*> (juce::ModalComponentManager::getInstance()->getModalComponent (0));
+            const auto now = juce::Time::getMillisecondCounter();
+
+            if (top != onTop)
+            {
+                onTop = top;
+                onTopSince = now;
+                return;
+            }
+
+            if (top == nullptr || now - onTopSince < 500)
+                return;
+
+            for (auto* child : top->getChildren())
+            {
+                if (auto* button = dynamic_cast<juce::TextButton*> (child); button != nullptr && button->getButtonText() == answer)
+                {
+                    answered.add (top->getName());
+                    button->triggerClick();
+                    onTop = nullptr;
+                    return;
+                }
+            }
+        }
+
+        const juce::String answer;
+        juce::Component* onTop = nullptr;
+        juce::uint32 onTopSince = 0;
+    };
+}
+
+TEST (GlobalPageInShell, TheToolkitsReplaceQuestionIsOneBoxWhoseAnswerHolds)
+{
+    const auto layer = globalpagetest::randomImage (718, 24);
+    ShellWithController<DuventModeComponent> shell (layer, false);
+    shell.editOneList();
+    const auto edited = imageOf (shell.editor());
+    ASSERT_NE (edited, layer);
+
+    Dialogs::setCurrent (nullptr);   // the toolkit's own boxes
+    ToolkitBoxUser user ("No");
+    shell.midi.addPort (false, plainPort);
+    shell.settle (6);
+
+    EXPECT_EQ (user.answered, juce::StringArray (replaceQuestion));
+    EXPECT_EQ (user.mostOpenAtOnce, 1);
+    EXPECT_EQ (imageOf (shell.editor()), edited);
+    EXPECT_NE (shell.page().getOutputDevice(), nullptr);
 }

@@ -24,6 +24,7 @@ template <> struct GlobalPageTraits<DuventModeComponent>
     static constexpr KorvenModel korvenModel = KorvenModel::duvent;
     static constexpr int imageSize = 718;
     static constexpr int frameSize = 839;
+    static constexpr uint8_t layerBCode = 0x64;
     static constexpr std::array<uint8_t, 5> presetHeader { 0x20, 0x15, 0x01, 0x04, 0x03 };
     static constexpr bool hasPolarity = true;
     static constexpr int numEditingPages = 4;
@@ -36,6 +37,7 @@ template <> struct GlobalPageTraits<NubelModeComponent>
     static constexpr KorvenModel korvenModel = KorvenModel::nubel;
     static constexpr int imageSize = 263;
     static constexpr int frameSize = 319;
+    static constexpr uint8_t layerBCode = 0x66;
     static constexpr std::array<uint8_t, 5> presetHeader { 0x20, 0x15, 0x00, 0x00, 0x00 };
     static constexpr bool hasPolarity = false;
     static constexpr int numEditingPages = 3;

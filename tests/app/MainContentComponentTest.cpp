@@ -652,6 +652,35 @@ TEST_F (MainContentTest, APickedControllerIsHeardOnItsOwnInput)
     EXPECT_EQ (shownPage().getOutputDevice()->getFirmwareMajor(), 1);
 }
 
+TEST_F (MainContentTest, PickingAnotherControllerClosesThePortsOfTheOneBefore)
+{
+    sim->addController (KorvenModel::duvent);
+    auto& nubelController = sim->addController (KorvenModel::nubel);
+    auto& c = start();
+    settleAfterAttaches (4);
+    ASSERT_TRUE (isShown (c.getNubelEditor()));
+
+    nubelPage().deviceComboBox.setSelectedId (1, juce::sendNotificationSync);
+    ASSERT_TRUE (isShown (c.getDuventEditor()));
+
+    for (const bool isInput : { true, false })
+    {
+        EXPECT_EQ (sim->getNumOpenPorts (isInput, "KORVEN NUBEL MIDI 1"), 0) << (isInput ? "input" : "output");
+        EXPECT_EQ (sim->getNumOpenPorts (isInput, "KORVEN DUVENT MIDI 1"), 1) << (isInput ? "input" : "output");
+    }
+
+    // What the controller no longer chosen sends is never taken as a reply.
+    ASSERT_TRUE (nubelController.waitUntilIdle());
+    pump();
+    KORVEN::takeReply();
+
+    const uint8_t data[] = { 0x50, 0x51, 0x52, 0x65 };
+    nubelController.sendToEditor (juce::MidiMessage::createSysExMessage (data, (int) sizeof (data)));
+    ASSERT_TRUE (nubelController.waitUntilIdle());
+    pump();
+    EXPECT_EQ (KORVEN::takeReply().getSysExDataSize(), 0);
+}
+
 TEST_F (MainContentTest, TheScanPairsTheControllersByNameWhenTheListsDifferInOrder)
 {
     sim->addController (KorvenModel::duvent);
