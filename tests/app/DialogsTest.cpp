@@ -1,42 +1,12 @@
 #include "app/Dialogs.h"
+#include "tests/app/AlertWindows.h"
 #include "tests/app/ScriptedDialogs.h"
 #include "tests/app/ShellTestSupport.h"
 
 #include <gtest/gtest.h>
 
-namespace
-{
-    juce::AlertWindow* findAlertWindow()
-    {
-        auto& desktop = juce::Desktop::getInstance();
-
-        for (int i = 0; i < desktop.getNumComponents(); ++i)
-            if (auto* alert = dynamic_cast<juce::AlertWindow*> (desktop.getComponent (i)))
-                return alert;
-
-        return nullptr;
-    }
-
-    juce::StringArray buttonTexts (juce::AlertWindow& alert)
-    {
-        juce::StringArray texts;
-
-        for (auto* child : alert.getChildren())
-            if (auto* button = dynamic_cast<juce::TextButton*> (child))
-                texts.add (button->getButtonText());
-
-        return texts;
-    }
-
-    juce::TextButton* findButton (juce::AlertWindow& alert, const juce::String& text)
-    {
-        for (auto* child : alert.getChildren())
-            if (auto* button = dynamic_cast<juce::TextButton*> (child); button != nullptr && button->getButtonText() == text)
-                return button;
-
-        return nullptr;
-    }
-}
+using alertwindows::buttonTexts;
+using alertwindows::findButton;
 
 TEST (Dialogs, ScriptedDialogsStandInWhileTheyLiveAndAnswerInOrder)
 {
@@ -77,7 +47,7 @@ TEST (Dialogs, ToolkitQuestionBlocksUntilAnsweredAndGivesTheFirstButtonAsTrue)
         // The box runs its own modal loop, in which this answers it.
         juce::Timer::callAfterDelay (100, [&]
         {
-            if (auto* alert = findAlertWindow())
+            if (auto* alert = alertwindows::find())
             {
                 seenTitle = alert->getName();
                 seenIcon = alert->getAlertType();
@@ -95,7 +65,7 @@ TEST (Dialogs, ToolkitQuestionBlocksUntilAnsweredAndGivesTheFirstButtonAsTrue)
         EXPECT_EQ (seenIcon, juce::MessageBoxIconType::InfoIcon);
         EXPECT_EQ (seenButtons, juce::StringArray ({ "Yes", "No" }));
         shelltest::pump();
-        EXPECT_EQ (findAlertWindow(), nullptr);
+        EXPECT_EQ (alertwindows::find(), nullptr);
     }
 }
 
@@ -104,11 +74,11 @@ TEST (Dialogs, ToolkitAsyncNoticeReturnsAtOnceAndShowsAnOkBox)
     JuceDialogs toolkit;
     static_cast<Dialogs&> (toolkit).showMessageAsync (Dialogs::Icon::info, "File Chooser...", "You picked: A.bin");
 
-    auto* alert = findAlertWindow();
+    auto* alert = alertwindows::find();
     ASSERT_NE (alert, nullptr);
     EXPECT_EQ (alert->getName(), "File Chooser...");
     EXPECT_EQ (buttonTexts (*alert), juce::StringArray ({ "OK" }));
 
     findButton (*alert, "OK")->triggerClick();
-    EXPECT_TRUE (shelltest::pumpUntil ([] { return findAlertWindow() == nullptr; }));
+    EXPECT_TRUE (shelltest::pumpUntil ([] { return alertwindows::find() == nullptr; }));
 }

@@ -156,23 +156,19 @@ TYPED_TEST (GlobalPageLayerTransfer, ALateReplyIsNotTakenByTheNextGet)
 
 TYPED_TEST (GlobalPageLayerTransfer, AFrameOfTheOtherLayerIsNoAnswer)
 {
-    using Block = std::decay_t<decltype (this->editor.getLayerBlock())>;
     auto& page = this->page();
     auto& c = this->attachWithLayers();
 
     // The controller answers a request with a good frame of the layer that the case names.
     int frameLayer = 1;
-    c.setResponder ([&] (const juce::MidiMessage& m, std::vector<juce::MidiMessage>& replies)
+    c.setResponder ([&, encode = layerEncoderOf (GlobalPageTraits<TypeParam>::korvenModel)]
+                    (const juce::MidiMessage& m, std::vector<juce::MidiMessage>& replies)
     {
         if (m.getSysExDataSize() < 5 || m.getSysExData()[3] != layerRequestCommand)
             return false;
 
-        auto block = std::make_unique<Block>();
-        clearLayerBlock (*block);
-        const auto& image = frameLayer == 1 ? this->layerA : this->layerB;
-        std::copy (image.begin(), image.end(), block->image);
-        encodeLayerDump (*block, frameLayer);
-        replies.push_back (juce::MidiMessage::createSysExMessage (block->dumpFrame, Block::frameSize));
+        const auto frame = encode (frameLayer == 1 ? this->layerA : this->layerB, frameLayer);
+        replies.push_back (juce::MidiMessage::createSysExMessage (frame.data(), (int) frame.size()));
         return true;
     });
 

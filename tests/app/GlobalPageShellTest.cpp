@@ -1,4 +1,5 @@
 #include "app/MainContentComponent.h"
+#include "tests/app/AlertWindows.h"
 #include "tests/app/GlobalPageTestSupport.h"
 
 #include <algorithm>
@@ -292,15 +293,9 @@ namespace
     private:
         void timerCallback() override
         {
-            auto& desktop = juce::Desktop::getInstance();
-            int open = 0;
+            mostOpenAtOnce = juce::jmax (mostOpenAtOnce, (int) alertwindows::onDesktop().size());
 
-            for (int i = 0; i < desktop.getNumComponents(); ++i)
-                open += dynamic_cast<juce::AlertWindow*> (desktop.getComponent (i)) != nullptr ? 1 : 0;
-
-            mostOpenAtOnce = juce::jmax (mostOpenAtOnce, open);
-
-            auto* top = dynamic_cast<juce::AlertWindow*> (juce::ModalComponentManager::getInstance()->getModalComponent (0));
+            auto* top = alertwindows::onTop();
             const auto now = juce::Time::getMillisecondCounter();
 
             if (top != onTop)
@@ -313,15 +308,11 @@ namespace
             if (top == nullptr || now - onTopSince < 500)
                 return;
 
-            for (auto* child : top->getChildren())
+            if (auto* button = alertwindows::findButton (*top, answer))
             {
-                if (auto* button = dynamic_cast<juce::TextButton*> (child); button != nullptr && button->getButtonText() == answer)
-                {
-                    answered.add (top->getName());
-                    button->triggerClick();
-                    onTop = nullptr;
-                    return;
-                }
+                answered.add (top->getName());
+                button->triggerClick();
+                onTop = nullptr;
             }
         }
 

@@ -48,3 +48,11 @@ void installLayerCodecs (SimulatedMidiSystem& system)
     system.setLayerCodec (KorvenModel::duvent, encodeFrame<DuventLayerBlock>, decodeFrame<DuventLayerBlock>);
     system.setLayerCodec (KorvenModel::nubel, encodeFrame<NubelLayerBlock>, decodeFrame<NubelLayerBlock>);
 }
+
+SimulatedController::LayerEncoder layerEncoderOf (KorvenModel model)
+{
+    if (model == KorvenModel::duvent)
+        return encodeFrame<DuventLayerBlock>;
+
+    return encodeFrame<NubelLayerBlock>;
+}

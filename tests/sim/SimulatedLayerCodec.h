@@ -11,3 +11,6 @@ void installLayerCodec (SimulatedController& controller);
 
 // For every controller of either model added to the system afterwards.
 void installLayerCodecs (SimulatedMidiSystem& system);
+
+// The encoder a controller of that model is given.
+SimulatedController::LayerEncoder layerEncoderOf (KorvenModel model);
